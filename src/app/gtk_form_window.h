@@ -1,0 +1,76 @@
+#pragma once
+
+#include <exception>
+#include <map>
+#include <memory>
+
+#include "core/forms.h"
+#include "core/host.h"
+
+// Only the toolkit's type names, so that code driving a window needs no toolkit headers.
+struct _GtkWidget;
+struct _GtkCssProvider;
+
+namespace quil {
+
+class TScreenCursors;
+
+// A form on screen: a top-level window with the form's caption, client size and colour, and
+// one toolkit widget per child control, placed at the control's bounds in a fixed layout so
+// that resizing the window moves nothing. A push button becomes the toolkit's button; every
+// other control becomes a drawing area that paints through the control and feeds it mouse and
+// key input. The window is the host of the form and its controls.
+class TGtkFormWindow : public IControlHost {
+ public:
+  TGtkFormWindow(TForm& form, const TScreenCursors& cursors);
+  ~TGtkFormWindow() override;
+  TGtkFormWindow(const TGtkFormWindow&) = delete;
+  TGtkFormWindow& operator=(const TGtkFormWindow&) = delete;
+
+  // Shows the window with the form's active control (or its first tab stop) focused.
+  void Show();
+  // Runs the message loop until the window is closed. An error a control raised while
+  // handling an event ends the loop and is raised again here.
+  void Run();
+  // Handles the events already queued, without waiting (for tests that drive the window).
+  void ProcessPendingEvents();
+  // Closes the window as the user would.
+  void Close();
+  bool Closed() const { return window_ == nullptr; }
+  // The X window of the top-level window, 0 when there is none.
+  unsigned long NativeWindow() const;
+
+  void InvalidateControl(TControl& control) override;
+  void UpdateControl(TControl& control) override;
+  void SetControlCursor(TControl& control, int cursor) override;
+  void SetCapture(TControl& control, bool capture) override;
+  void SetFocus(TControl& control) override;
+  bool IsFocused(const TControl& control) const override;
+  TPoint CursorPos(const TControl& control) const override;
+  void BoundsChanged(TControl& control) override;
+  void SetRoundRegion(TControl& control, int round) override;
+
+ private:
+  struct TControlWidget;
+  struct Signals;
+  friend struct Signals;
+
+  void AddChild(TControl& control);
+  TControlWidget* Find(const TControl& control) const;
+  void ApplyCursor(TControlWidget& child);
+  // Runs a control's handler; an error is kept for Run and ends the message loop.
+  template <class Handler>
+  void Guarded(Handler&& handler);
+  void WindowDestroyed();
+
+  TForm& form_;
+  const TScreenCursors& cursors_;
+  _GtkWidget* window_ = nullptr;
+  _GtkWidget* layout_ = nullptr;
+  _GtkCssProvider* css_ = nullptr;
+  std::map<const TControl*, std::unique_ptr<TControlWidget>> children_;
+  std::exception_ptr error_;
+  bool running_ = false;
+};
+
+}  // namespace quil
