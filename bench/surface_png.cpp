@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "app/library_startup.h"
+#include "view/library_startup.h"
 #include "canvas/bitmap.h"
 #include "canvas/canvas_classes.h"
 #include "canvas/device_context.h"

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "app/form_file.h"
-#include "app/library_startup.h"
+#include "view/form_file.h"
+#include "view/library_startup.h"
 #include "panel/quil_panel.h"
 
 int main(int argc, char** argv) {

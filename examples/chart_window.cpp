@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/gtk_chart_widget.h"
-#include "app/library_startup.h"
+#include "view/library_startup.h"
 #include "app/screen_cursors.h"
 #include "app/toolkit.h"
 #include "chart/rovede.h"

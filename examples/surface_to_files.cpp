@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "app/library_startup.h"
+#include "view/library_startup.h"
 #include "chart/rovede.h"
 #include "series/surface/surface_series.h"
 

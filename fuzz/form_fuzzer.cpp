@@ -7,8 +7,8 @@
 #include <memory>
 #include <span>
 
-#include "app/library_startup.h"
-#include "app/main_form.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
 #include "core/control.h"
 #include "panel/headless_host.h"
 

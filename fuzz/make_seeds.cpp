@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/embedded_form.h"
-#include "app/library_startup.h"
-#include "app/main_form.h"
+#include "view/embedded_form.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
 #include "chart/rovede.h"
 #include "engine/rovede_axis.h"
 #include "engine/themed_series.h"

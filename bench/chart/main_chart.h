@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/library_startup.h"
-#include "app/main_form.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
 #include "canvas/bitmap.h"
 #include "canvas/canvas_classes.h"
 #include "canvas/device_context.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/library_startup.h"
+#include "view/library_startup.h"
 #include "canvas/bitmap.h"
 #include "canvas/canvas_classes.h"
 #include "canvas/device_context.h"

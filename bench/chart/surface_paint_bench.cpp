@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/library_startup.h"
+#include "view/library_startup.h"
 #include "canvas/bitmap.h"
 #include "canvas/canvas_classes.h"
 #include "canvas/device_context.h"

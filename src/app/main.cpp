@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_line.h"
-#include "app/data_view.h"
-#include "app/form_file.h"
+#include "view/command_line.h"
+#include "view/data_view.h"
+#include "view/form_file.h"
 #include "app/gtk_form_window.h"
-#include "app/library_startup.h"
-#include "app/main_form.h"
-#include "app/program_options.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
+#include "view/program_options.h"
 #include "app/screen_cursors.h"
 #include "app/toolkit.h"
 

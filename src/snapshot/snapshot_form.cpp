@@ -1,7 +1,7 @@
 #include "snapshot/snapshot_form.h"
 
-#include "app/form_file.h"
-#include "app/main_form.h"
+#include "view/form_file.h"
+#include "view/main_form.h"
 
 namespace quil {
 

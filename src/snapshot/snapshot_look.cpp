@@ -1,7 +1,7 @@
 #include "snapshot/snapshot_look.h"
 
-#include "app/data_view.h"
-#include "app/form_file.h"
+#include "view/data_view.h"
+#include "view/form_file.h"
 #include "chart/custom_chart.h"
 #include "core/exceptions.h"
 #include "series/surface/surface_series.h"

@@ -5,10 +5,10 @@
 #include <exception>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/data_view.h"
-#include "app/form_file.h"
-#include "app/library_startup.h"
+#include "view/command_line.h"
+#include "view/data_view.h"
+#include "view/form_file.h"
+#include "view/library_startup.h"
 #include "core/exceptions.h"
 #include "data/surface_data.h"
 #include "snapshot/snapshot_form.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/command_line.h"
+#include "view/command_line.h"
 
 namespace quil {
 

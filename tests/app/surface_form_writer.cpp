@@ -7,9 +7,9 @@
 #include <exception>
 #include <string>
 
-#include "app/form_file.h"
-#include "app/library_startup.h"
-#include "app/main_form.h"
+#include "view/form_file.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
 #include "series/surface/surface_series.h"
 
 int main(int argc, char** argv) {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/form_file.h"
-#include "app/library_startup.h"
-#include "app/main_form.h"
+#include "view/form_file.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
 #include "canvas/bitmap.h"
 #include "chart/rovede.h"
 #include "engine/themed_series.h"

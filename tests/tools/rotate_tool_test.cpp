@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "app/library_startup.h"
-#include "app/main_form.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
 #include "canvas/view3d_options.h"
 #include "chart/mouse_chart_fixture.h"
 #include "chart/quil_registries.h"

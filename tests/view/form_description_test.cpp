@@ -4,9 +4,9 @@
 #include <functional>
 #include <limits>
 
-#include "app/embedded_form.h"
-#include "app/library_startup.h"
-#include "app/main_form.h"
+#include "view/embedded_form.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
 #include "canvas/brush.h"
 #include "chart/rovede.h"
 #include "core/binary_reader.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/program_options.h"
+#include "view/command_line.h"
+#include "view/program_options.h"
 
 namespace quil::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/form_file.h"
+#include "view/form_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/main_form.h"
+#include "view/main_form.h"
 #include "core/exceptions.h"
 #include "engine/axis_panel.h"
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "app/library_startup.h"
-#include "app/main_form.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
 #include "core/messages.h"
 #include "panel/headless_host.h"
 

@@ -1,8 +1,8 @@
-#include "app/program_options.h"
+#include "view/program_options.h"
 
 #include <array>
 
-#include "app/command_line.h"
+#include "view/command_line.h"
 
 namespace quil {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/library_startup.h"
+#include "view/library_startup.h"
 #include "canvas/canvas_classes.h"
 #include "chart/quil_registries.h"
 #include "core/class_registry.h"

@@ -1,6 +1,6 @@
-#include "app/main_form.h"
+#include "view/main_form.h"
 
-#include "app/embedded_form.h"
+#include "view/embedded_form.h"
 #include "chart/rovede.h"
 #include "core/binary_reader.h"
 #include "core/binary_writer.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/data_view.h"
-#include "app/library_startup.h"
-#include "app/main_form.h"
+#include "view/data_view.h"
+#include "view/library_startup.h"
+#include "view/main_form.h"
 #include "chart/rovede.h"
 #include "core/class_registry.h"
 #include "core/messages.h"

@@ -1,10 +1,10 @@
-#include "app/data_view.h"
+#include "view/data_view.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "app/form_file.h"
+#include "view/form_file.h"
 #include "core/exceptions.h"
 #include "engine/axis_panel.h"
 #include "engine/chart_tools.h"

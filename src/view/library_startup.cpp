@@ -1,4 +1,4 @@
-#include "app/library_startup.h"
+#include "view/library_startup.h"
 
 #include <chrono>
 #include <cstdlib>
