@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "view/command_line.h"
+#include "view/data_file_options.h"
 #include "view/data_view.h"
 #include "view/form_file.h"
 #include "app/gtk_form_window.h"
 #include "view/library_startup.h"
 #include "view/main_form.h"
 #include "view/program_options.h"
+#include "view/view_options.h"
 #include "app/screen_cursors.h"
 #include "app/toolkit.h"
 
@@ -35,9 +37,10 @@ int UsageError(const std::string& reason) {
 std::unique_ptr<quil::TForm> CreateForm(const quil::TProgramOptions& options) {
   // The data is read first: a file that cannot be read is reported before any window exists.
   std::optional<quil::TSurfaceData> data;
-  if (!options.DataFile.empty()) data = quil::ReadSurfaceData(options.DataFile, options.DataForm);
+  if (!options.Data.File.empty()) data = quil::ReadDataFile(options.Data);
   auto form = options.FormFile.empty() ? quil::CreateMainForm() : quil::LoadFormFile(options.FormFile);
   if (data) quil::SetUpDataView(*form, *data);
+  quil::ApplyViewOptions(*form, options.View);
   return form;
 }
 

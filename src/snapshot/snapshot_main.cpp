@@ -6,13 +6,15 @@
 #include <string>
 
 #include "view/command_line.h"
+#include "view/data_file_options.h"
 #include "view/data_view.h"
 #include "view/form_file.h"
 #include "view/library_startup.h"
+#include "view/view_options.h"
 #include "core/exceptions.h"
+#include "panel/quil_panel.h"
 #include "data/surface_data.h"
 #include "snapshot/snapshot_form.h"
-#include "snapshot/snapshot_look.h"
 #include "snapshot/snapshot_options.h"
 #include "snapshot/snapshot_output.h"
 
@@ -24,6 +26,14 @@ int UsageError(const std::string& reason) {
   return 2;
 }
 
+// The picture is drawn with the canvas the command line names, whatever the chart stored.
+void UseCanvas(quil::TControl& chart, const std::string& canvasClass) {
+  auto* panel = dynamic_cast<quil::TCustomQuilPanel*>(&chart);
+  if (!panel) throw quil::EQuilError("The window's chart has no canvas to choose");
+  panel->SetDefaultCanvasName(canvasClass);
+  panel->CreateDefaultCanvas();
+}
+
 bool ValidSide(int value) { return value >= 1 && value <= quil::kMaxSnapshotSide; }
 
 void Snapshot(quil::TSnapshotOptions options) {
@@ -33,8 +43,9 @@ void Snapshot(quil::TSnapshotOptions options) {
   auto form = quil::SnapshotForm(options.Form);
   quil::TControl* chart = quil::FirstChart(*form);
   if (!chart) throw quil::EQuilError("The window holds no chart");
-  if (!options.DataFile.empty()) quil::SetUpDataView(*form, quil::ReadSurfaceData(options.DataFile, options.DataForm));
-  quil::ApplySnapshotLook(*form, options);
+  if (!options.Data.File.empty()) quil::SetUpDataView(*form, quil::ReadDataFile(options.Data));
+  quil::ApplyViewOptions(*form, options.View);
+  if (!options.Canvas.empty()) UseCanvas(*chart, options.Canvas);
   if (options.Width == 0) {
     options.Width = chart->Width();
     options.Height = chart->Height();

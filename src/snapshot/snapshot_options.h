@@ -1,11 +1,12 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
 
-#include "data/surface_data.h"
-#include "series/surface/value_palette.h"
 #include "snapshot/snapshot_form.h"
+#include "view/command_line.h"
+#include "view/data_file_options.h"
+#include "view/view_options.h"
 
 namespace quil {
 
@@ -20,22 +21,19 @@ struct TSnapshotOptions {
   // Zero: the chart's own size.
   int Width = 0;
   int Height = 0;
+  // The canvas class the chart draws the picture with; empty: the chart's own.
+  std::string Canvas;
   TSnapshotFormOptions Form;
-  std::string DataFile;
-  TDataForm DataForm = TDataForm::Auto;
-  // None: the series' own colour range.
-  std::optional<TQuilPaletteStyle> PaletteStyle;
-  std::optional<double> Rotation;
-  std::optional<double> Elevation;
-  std::optional<double> Zoom;
-  bool WireFrame = false;
-  bool SmoothPalette = false;
-  std::optional<std::string> Title;
+  TDataFileOptions Data;
+  TViewOptions View;
 };
 
 // Reads the command line; raises EUsageError for what it does not accept. Without --help or
 // --version it needs the output file, optionally followed by the width and the height.
 TSnapshotOptions ParseSnapshotOptions(int argc, const char* const* argv);
+
+// Every option of the tool, grouped as its help lists them.
+std::span<const TOptionGroup> SnapshotOptionGroups();
 
 // The text --help prints (the first line is also the start of every usage error's message).
 std::string SnapshotHelp();

@@ -2,40 +2,48 @@
 
 #include <array>
 
-#include "view/command_line.h"
+#include "view/option_help.h"
 
 namespace quil {
 
 namespace {
 
-constexpr std::array<TOptionDefinition, 6> kOptionDefinitions{{
-    {"help", 'h', false},
-    {"version", 'V', false},
-    {"form", 0, true},
-    {"data", 'd', true},
-    {"points", 0, false},
-    {"matrix", 0, false},
+constexpr std::array<TOptionDefinition, 3> kProgramOptions{{
+    TOptionDefinition("form").Takes("FILE").Says("open the window a stored description file describes"),
+    TOptionDefinition("help", 'h').Says("show this help and exit"),
+    TOptionDefinition("version", 'V').Says("show the version and exit"),
 }};
+
+const std::array<TOptionGroup, 3> kGroups{{
+    {"Data file (FILE may also stand alone)", DataFileOptionTable()},
+    {"Chart", ViewOptionTable()},
+    {"Program", kProgramOptions},
+}};
+
+void TakeOption(const TParsedOption& o, TProgramOptions& options) {
+  if (TakeDataFileOption(o, options.Data) || TakeViewOption(o, options.View)) return;
+  if (o.Long == "help") options.Help = true;
+  else if (o.Long == "version") options.Version = true;
+  else if (o.Long == "form") options.FormFile = o.Value;
+}
 
 }  // namespace
 
+std::span<const TOptionGroup> ProgramOptionGroups() { return kGroups; }
+
 TProgramOptions ParseProgramOptions(int argc, const char* const* argv) {
-  const TCommandLine line = ParseCommandLine(argc, argv, kOptionDefinitions);
+  const TCommandLine line = ParseCommandLine(argc, argv, OptionsOf(kGroups));
   TProgramOptions options;
-  for (const TParsedOption& o : line.Options) {
-    if (o.Long == "help") options.Help = true;
-    else if (o.Long == "version") options.Version = true;
-    else if (o.Long == "form") options.FormFile = o.Value;
-    else if (o.Long == "data") options.DataFile = o.Value;
-    else if (o.Long == "points") options.DataForm = TDataForm::Points;
-    else if (o.Long == "matrix") options.DataForm = TDataForm::Matrix;
-  }
+  // Help and version win over anything else on the line, even what would be an error.
+  options.Help = line.Has("help");
+  options.Version = line.Has("version");
   if (options.Help || options.Version) return options;
-  if (line.Has("points") && line.Has("matrix")) throw EUsageError("--points and --matrix exclude each other");
+  for (const TParsedOption& o : line.Options) TakeOption(o, options);
+  CheckDataFileOptions(line);
   if (line.Operands.size() > 1) throw EUsageError("more than one data file");
   if (line.Operands.size() == 1) {
-    if (!options.DataFile.empty()) throw EUsageError("more than one data file");
-    options.DataFile = line.Operands.front();
+    if (!options.Data.File.empty()) throw EUsageError("more than one data file");
+    options.Data.File = line.Operands.front();
   }
   return options;
 }
@@ -43,20 +51,8 @@ TProgramOptions ParseProgramOptions(int argc, const char* const* argv) {
 std::string ProgramUsageLine() { return "usage: quilchart [OPTION...] [FILE]"; }
 
 std::string ProgramHelp() {
-  return ProgramUsageLine() + R"(
-Opens the chart window; with FILE, its surface Series1 shows the data in FILE.
-
-  FILE, -d, --data FILE    lines of x,y,z (y is the height) or a matrix of
-                           heights (one grid row a line; x is the column, z the
-                           row); commas or blanks between values, '#' starts a
-                           comment, a first line without numbers is a header,
-                           "nan" leaves a hole
-      --points, --matrix   read FILE as points or as a matrix (by default, three
-                           values a line are points, any other count a matrix)
-      --form FILE          open the window a stored description file describes
-  -h, --help               show this help and exit
-  -V, --version            show the version and exit
-
+  return ProgramUsageLine() + "\nOpens the chart window; with FILE, its surface Series1 shows the data in FILE.\n\n" +
+         FormatOptionHelp(kGroups) + "\n" + DataFileHelp() + R"(
 Exit status: 0 after the window closes, 1 when the window cannot be opened or
 FILE cannot be read (a message on stderr says why), 2 for a command line it does
 not accept.

@@ -112,5 +112,24 @@ TEST_F(SnapshotCommandTest, BadArgumentsShowTheUsage) {
   }
 }
 
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// --canvas reaches the picture even though the main window stores its own canvas: the plain
+// canvas gives another picture, the stored one's name gives the same picture as no option.
+TEST_F(SnapshotCommandTest, TheCanvasOptionPicksTheCanvasThePictureIsDrawnWith) {
+  const fs::path own = dir_ / "own.png", plain = dir_ / "plain.png", smooth = dir_ / "smooth.png";
+  ASSERT_EQ(Run({own.string(), "200", "150"}).Status, 0);
+  ASSERT_EQ(Run({"--canvas", "TQuilCanvas3D", plain.string(), "200", "150"}).Status, 0);
+  ASSERT_EQ(Run({"--canvas=TGDIPlusCanvas", smooth.string(), "200", "150"}).Status, 0);
+  EXPECT_NE(FileBytes(own), FileBytes(plain));
+  EXPECT_EQ(FileBytes(own), FileBytes(smooth));
+  const TRun wrong = Run({"--canvas", "TCanvas", (dir_ / "x.png").string()});
+  EXPECT_EQ(wrong.Status, 2);
+  EXPECT_NE(wrong.Errors.find("one of TGDIPlusCanvas or TQuilCanvas3D"), std::string::npos) << wrong.Errors;
+}
+
 }  // namespace
 }  // namespace quil::testing
