@@ -33,6 +33,12 @@ struct TSurfaceData {
   int Rows = 0;
   // The X and Z values are not consecutive integers, so the grid must match them exactly.
   bool IrregularGrid = false;
+  // The names a points file's header line gives its columns, for axis titles; empty without a
+  // header. The file's x is the series' X, its y the series' depth (Z) and its height the
+  // series' Y.
+  std::string XName;
+  std::string YName;
+  std::string HeightName;
 
   // Points with a height, holes left out.
   int64_t PointCount() const;

@@ -30,6 +30,7 @@ class TSurfaceDataParser {
   std::string Line() const { return std::to_string(lines_.LineNumber()); }
   void CheckPointCount(std::size_t count) const;
   void TakeFirstDataLine(std::string_view content);
+  void TakeColumnNames();
   void TakeDataLine();
   void TakePoint();
   void TakeMatrixRow();
@@ -43,6 +44,8 @@ class TSurfaceDataParser {
   std::vector<std::string_view> fields_;
   std::size_t columns_ = 0;
   std::vector<uint32_t> pointLines_;
+  // The header line, kept until the first data line tells how to split it.
+  std::string header_;
 };
 
 void TSurfaceDataParser::Fail(const std::string& message) const {
@@ -76,6 +79,7 @@ void TSurfaceDataParser::TakeFirstDataLine(std::string_view content) {
   columns_ = fields_.size();
   if (form_ == TDataForm::Auto) form_ = columns_ == 3 ? TDataForm::Points : TDataForm::Matrix;
   data_.Form = form_;
+  TakeColumnNames();
   // Every line with content may be data: the storage is taken once, and blank or comment lines
   // take none.
   const std::size_t lines = lines_.ContentLines();
@@ -89,6 +93,25 @@ void TSurfaceDataParser::TakeFirstDataLine(std::string_view content) {
     data_.Columns = static_cast<int>(std::min<std::size_t>(columns_, kMaxDataPoints + 1));
     data_.Y.reserve(std::min<std::size_t>(lines * columns_, kMaxDataPoints + 1));
   }
+}
+
+namespace {
+
+std::string Unquoted(std::string_view field) {
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+  return std::string(field);
+}
+
+}  // namespace
+
+void TSurfaceDataParser::TakeColumnNames() {
+  if (form_ != TDataForm::Points || header_.empty()) return;
+  std::vector<std::string_view> names;
+  SplitDataFields(header_, separator_, names);
+  // Points are x, height, z.
+  if (names.size() > 0) data_.XName = Unquoted(names[0]);
+  if (names.size() > 1) data_.HeightName = Unquoted(names[1]);
+  if (names.size() > 2) data_.YName = Unquoted(names[2]);
 }
 
 void TSurfaceDataParser::TakeDataLine() {
@@ -132,7 +155,10 @@ TSurfaceData TSurfaceDataParser::Parse() {
     if (content.empty()) continue;
     if (first) {
       first = false;
-      if (IsHeaderLine(content)) continue;
+      if (IsHeaderLine(content)) {
+        header_ = content;
+        continue;
+      }
     }
     if (columns_ == 0)
       TakeFirstDataLine(content);

@@ -34,6 +34,23 @@ TEST_F(SurfaceDataRead, PointsReadTheSameInEverySpelling) {
   }
 }
 
+TEST_F(SurfaceDataRead, APointsHeaderNamesTheColumns) {
+  struct TCase {
+    std::string Text;
+    std::string X, Y, Height;
+  };
+  for (const TCase& c : std::vector<TCase>{
+           {"lon,depth,lat\n0,1,0\n1,2,0\n0,3,1\n1,4,1\n", "lon", "lat", "depth"},
+           {"\"x\", \"h (m)\", \"y\"\n0,1,0\n1,2,0\n0,3,1\n1,4,1\n", "x", "y", "h (m)"},
+           {"# no header\n0 1 0\n1 2 0\n0 3 1\n1 4 1\n", "", "", ""},
+       }) {
+    const TSurfaceData data = ReadSurfaceData(Write("named.csv", c.Text));
+    EXPECT_EQ(data.XName, c.X) << c.Text;
+    EXPECT_EQ(data.YName, c.Y) << c.Text;
+    EXPECT_EQ(data.HeightName, c.Height) << c.Text;
+  }
+}
+
 TEST_F(SurfaceDataRead, AMatrixIsRowsOfHeights) {
   for (const std::string& text : std::vector<std::string>{
            "1 2 3 4\n5 6 7 8\n",
