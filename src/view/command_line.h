@@ -6,10 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quil {
+#include "core/version.h"
 
-// The version both programs report.
-inline constexpr std::string_view kQuilVersion = "0.16.0";
+namespace quil {
 
 // An argument the command line does not accept; the message says which and why.
 class EUsageError : public std::runtime_error {
