@@ -11,6 +11,7 @@ packages=(
   imagemagick time
   librsvg2-dev libpoppler-glib-dev
   clang libclang-rt-14-dev python3
+  doxygen lintian man-db
 )
 
 missing=()
