@@ -6,10 +6,11 @@ import sys
 
 def help_options(program):
     text = subprocess.run([program, "--help"], check=True, capture_output=True, text=True).stdout
-    # "  -d, --data FILE          ..." or "      --points             ..."
+    # "  -d, --data FILE          ..." or "      --points             ..."; wrapped
+    # descriptions continue further in.
     found = set()
     for line in text.splitlines():
-        match = re.match(r"\s+(?:-(\w), )?--([\w-]+)(?:[ =]([A-Z][A-Z:,x]*))?", line)
+        match = re.match(r"  (?:-(\w), |    )--([\w-]+)(?: ([A-Z][A-Za-z:,]*))?", line)
         if match:
             found.add((match.group(1) or "", match.group(2), match.group(3) or ""))
     return found
