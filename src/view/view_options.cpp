@@ -18,7 +18,8 @@ constexpr std::array<TOptionDefinition, 7> kViewOptions{{
     TOptionDefinition("title", 't').Takes("TEXT").Says("the chart's title").MayBeEmpty(),
     TOptionDefinition("palette", 'p')
         .Takes("STYLE")
-        .Says("surface colours: range (the series' own), pale, strong, gray, inverted-gray or rainbow"),
+        .Says("surface colours: range (the series' own), pale, strong, gray, inverted-gray, rainbow, viridis, "
+              "magma, inferno, plasma or cividis"),
     TOptionDefinition("rotation").Takes("DEGREES").Says("turn the view (0 to 360; a perspective view)"),
     TOptionDefinition("elevation").Takes("DEGREES").Says("tilt the view (0 to 360; a perspective view)"),
     TOptionDefinition("zoom").Takes("PERCENT").Says("zoom the view (1 to 10000; 100 is the full chart)"),
@@ -26,9 +27,10 @@ constexpr std::array<TOptionDefinition, 7> kViewOptions{{
     TOptionDefinition("smooth-palette").Says("colour each cell by the mean of its four corners"),
 }};
 
-constexpr std::array<std::string_view, 6> kPaletteNames{"range", "pale", "strong", "gray", "inverted-gray", "rainbow"};
-constexpr std::array<std::optional<TQuilPaletteStyle>, 6> kPaletteStyles{
-    std::nullopt, psPale, psStrong, psGrayScale, psInvGray, psRainbow};
+constexpr std::array<std::string_view, 11> kPaletteNames{"range",   "pale",  "strong",  "gray",   "inverted-gray", "rainbow",
+                                                          "viridis", "magma", "inferno", "plasma", "cividis"};
+constexpr std::array<std::optional<TQuilPaletteStyle>, 11> kPaletteStyles{
+    std::nullopt, psPale, psStrong, psGrayScale, psInvGray, psRainbow, psViridis, psMagma, psInferno, psPlasma, psCividis};
 
 void ApplyView(TCustomChart& chart, const TViewOptions& options) {
   TView3DOptions& view = chart.View3DOptions();

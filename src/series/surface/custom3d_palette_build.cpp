@@ -66,9 +66,11 @@ TCustom3DPalette TCustom3DPaletteSeries::BuildEntries(int steps) const {
     for (int i = 0; i < steps; ++i)
       entries.push_back({span.Bound(i), rainbow[static_cast<std::size_t>(i) % rainbow.size()], {}});
   } else {
+    // A table style runs from the table's low end at the first entry to its high end at the last.
     const double factor = paletteStyle_ == psPale     ? std::numbers::pi / steps
                           : paletteStyle_ == psStrong ? 2 * std::numbers::pi / steps
-                                                      : 255.0 / steps;
+                          : IsTableStyle(paletteStyle_) ? 1.0 / std::max(steps - 1, 1)
+                                                        : 255.0 / steps;
     entries.reserve(static_cast<std::size_t>(steps));
     for (int i = 0; i < steps; ++i) entries.push_back({span.Bound(i), ColorOfInterval(paletteStyle_, i * factor), {}});
   }

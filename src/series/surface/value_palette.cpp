@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "core/rounding.h"
+#include "series/surface/perceptual_palette_tables.h"
 
 namespace quil {
 
 const TEnumInfo& PaletteStyleInfo() {
   static const TEnumInfo info{"TQuilPaletteStyle",
-                              {"psPale", "psStrong", "psGrayScale", "psInvGray", "psRainbow", "psCustom"}};
+                              {"psPale", "psStrong", "psGrayScale", "psInvGray", "psRainbow", "psCustom", "psViridis",
+                               "psMagma", "psInferno", "psPlasma", "psCividis"}};
   return info;
 }
 
@@ -35,18 +37,50 @@ constexpr double kBlueFactor = 1.0;
 
 uint8_t Wave(double value) { return static_cast<uint8_t>(std::trunc((value + 1) * 127)); }
 
-uint8_t Grey(double x) { return static_cast<uint8_t>(std::clamp(QuilRoundFloat(x), 0.0, 255.0)); }
+uint8_t ByteOf(double x) { return static_cast<uint8_t>(std::clamp(QuilRoundFloat(x), 0.0, 255.0)); }
+
+const TPaletteTable& TableOf(TQuilPaletteStyle style) {
+  switch (style) {
+    case psMagma:
+      return kMagmaTable;
+    case psInferno:
+      return kInfernoTable;
+    case psPlasma:
+      return kPlasmaTable;
+    case psCividis:
+      return kCividisTable;
+    default:
+      return kViridisTable;
+  }
+}
+
+// Position t in [0, 1] (outside clamped, NaN at the low end) between the table's entries.
+TColor TableColor(const TPaletteTable& table, double t) {
+  const double last = static_cast<double>(table.size() - 1);
+  const double at = std::isnan(t) ? 0 : std::clamp(t, 0.0, 1.0) * last;
+  const auto i = static_cast<std::size_t>(std::min(std::floor(at), last - 1));
+  const double f = at - static_cast<double>(i);
+  uint8_t rgb[3];
+  for (std::size_t c = 0; c < 3; ++c) {
+    const double v = table[i][c] + (table[i + 1][c] - table[i][c]) * f;
+    rgb[c] = ByteOf(v * 255);
+  }
+  return RGBColor(rgb[0], rgb[1], rgb[2]);
+}
 
 }  // namespace
 
+bool IsTableStyle(TQuilPaletteStyle style) { return style >= psViridis && style <= psCividis; }
+
 TColor ColorOfInterval(TQuilPaletteStyle style, double x) {
+  if (IsTableStyle(style)) return TableColor(TableOf(style), x);
   switch (style) {
     case psGrayScale: {
-      const uint8_t g = Grey(x);
+      const uint8_t g = ByteOf(x);
       return RGBColor(g, g, g);
     }
     case psInvGray: {
-      const uint8_t g = static_cast<uint8_t>(255 - Grey(x));
+      const uint8_t g = static_cast<uint8_t>(255 - ByteOf(x));
       return RGBColor(g, g, g);
     }
     default:

@@ -8,8 +8,23 @@
 
 namespace quil {
 
-// How a 3D series makes the colours of its value palette.
-enum TQuilPaletteStyle : int { psPale, psStrong, psGrayScale, psInvGray, psRainbow, psCustom };
+// How a 3D series makes the colours of its value palette. The last five are perceptually uniform
+// tables: equal steps of value look like equal steps of colour, and lightness rises from the low
+// end to the high end, so a picture reads the same in grey and to most colour-blind eyes.
+// Stored windows keep a style by its number: new styles go at the end.
+enum TQuilPaletteStyle : int {
+  psPale,
+  psStrong,
+  psGrayScale,
+  psInvGray,
+  psRainbow,
+  psCustom,
+  psViridis,
+  psMagma,
+  psInferno,
+  psPlasma,
+  psCividis
+};
 
 const TEnumInfo& PaletteStyleInfo();
 
@@ -33,8 +48,12 @@ inline constexpr int kMaxPaletteSteps = 100000;
 // The 25 colours of the rainbow style, from dark red through yellow and green to violet.
 const std::vector<TColor>& RainbowPalette();
 
+// Whether style takes its colours from a table (viridis to cividis).
+bool IsTableStyle(TQuilPaletteStyle style);
+
 // The colour a computed style gives at x (the entry index times the style's factor):
-// sine waves for pale and strong, a grey level for the two grey styles.
+// sine waves for pale and strong, a grey level for the two grey styles, and for a table style
+// the table's colour at x from 0 (low end) to 1 (high end), interpolated between entries.
 TColor ColorOfInterval(TQuilPaletteStyle style, double x);
 
 // The index of the first entry whose bound is at or above value: a value equal to a bound
