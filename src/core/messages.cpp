@@ -168,7 +168,7 @@ const std::vector<std::pair<std::reference_wrapper<std::string>, const char*>>& 
       {QuilMsg_DataFileColumnCount, "Data file %s, line %d has %d values; %s"},
       {QuilMsg_DataFileIndex, "Data file %s holds %d data sets (0 to %d): there is no data set %d"},
       {QuilMsg_DataFileSeveralSets, "Data file %s holds %d data sets: give the index of one"},
-      {QuilMsg_DataFileAmbiguous, "Data file %s: read as a matrix of %d columns; --points reads each line as a point (--columns X,Y,HEIGHT picks its columns)"},
+      {QuilMsg_DataFileAmbiguous, "Data file %s: read as a matrix of %d columns; --points reads each line as a point (--columns X,Y,H picks its columns)"},
       {QuilMsg_DataFilePlaces, "Data file %s: the %s values must be different finite numbers (%s)"},
       {QuilMsg_DataFileRange, "Data file %s: the %s, from %s to %s, %s"},
       {QuilMsg_DataFileGridPoints, "Data file %s: --grid needs at least three points with a height, not all on one line"},

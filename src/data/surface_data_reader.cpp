@@ -84,7 +84,6 @@ class TSurfaceDataParser {
   int setCount_ = 0;
   bool inSet_ = false;
   bool keepSet_ = false;
-  bool reserved_ = false;
   // The data set being read.
   TSurfaceData data_;
   std::string setHeader_;
@@ -199,11 +198,11 @@ void TSurfaceDataParser::FindRowNames() {
 }
 
 void TSurfaceDataParser::Reserve() {
-  // Every line with content may be data: the storage of the first data set is taken once, and
-  // blank or comment lines take none.
-  if (reserved_) return;
-  reserved_ = true;
-  const std::size_t lines = lines_.ContentLines();
+  // Every line with content of the data set may be data: its storage is taken once, and blank
+  // or comment lines and the data sets left out take none.
+  const std::vector<std::size_t>& counted = lines_.SetContentLines();
+  const auto set = static_cast<std::size_t>(setCount_ - 1);
+  const std::size_t lines = set < counted.size() ? counted[set] : 0;
   if (form_ == TDataForm::Points) {
     const std::size_t points = std::min<std::size_t>(lines, kMaxDataPoints + 1);
     data_.X.reserve(points);
@@ -316,10 +315,6 @@ void TSurfaceDataParser::FinishSet() {
     CheckMatrixGrid(data_, File());
   if (data_.PointCount() == 0) FailFile(QuilFormat(QuilMsg_DataFileEmpty, File()));
   CheckValueRanges(data_, File());
-  // The storage taken for the whole file is given back once a set ends before it.
-  data_.X.shrink_to_fit();
-  data_.Y.shrink_to_fit();
-  data_.Z.shrink_to_fit();
   sets_.push_back(std::move(data_));
 }
 

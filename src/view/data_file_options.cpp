@@ -14,9 +14,9 @@ constexpr std::array<TOptionDefinition, 8> kDataFileOptions{{
     TOptionDefinition("points").Says("read FILE as points, whatever its count of values a line"),
     TOptionDefinition("matrix").Says("read FILE as a matrix of heights, whatever its count of values a line"),
     TOptionDefinition("columns")
-        .Takes("X,Y,HEIGHT")
-        .Says("read points from these three columns: numbers from 1 or names of the header line (as "
-              "gnuplot's using); default 1,2,3"),
+        .Takes("X,Y,H")
+        .Says("read points from these three columns (x, y, height): numbers from 1 or names of the header "
+              "line, as gnuplot's using; default 1,2,3"),
     TOptionDefinition("index").Takes("N").Says(
         "show only data set N (from 0; data sets are separated by two blank lines)"),
     TOptionDefinition("missing").Takes("TEXT").Says("a value written TEXT is a hole (as nan, NA and an empty field are)"),
@@ -42,7 +42,7 @@ std::vector<std::string> ColumnSpecs(const TParsedOption& option) {
     rest.remove_prefix(comma + 1);
   }
   if (specs.size() != 3 || specs[0].empty() || specs[1].empty() || specs[2].empty())
-    BadOptionValue(option.Long, option.Value, "three columns X,Y,HEIGHT, each a number from 1 or a header name");
+    BadOptionValue(option.Long, option.Value, "three columns X,Y,H, each a number from 1 or a header name");
   return specs;
 }
 

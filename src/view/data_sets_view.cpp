@@ -1,17 +1,28 @@
 #include "view/data_sets_view.h"
 
-#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/exceptions.h"
 #include "engine/axis_panel.h"
-#include "series/surface/custom3d_series.h"
+#include "core/color.h"
+#include "series/surface/custom3d_palette_series.h"
 #include "view/data_view.h"
 
 namespace quil {
 
 namespace {
+
+// The far end of each further data set's colour ramp, so that the surfaces and their legend
+// symbols tell apart where the first one's ramp is the window's own.
+constexpr TColor kDataSetColors[] = {clMaroon, clGreen, clPurple, clTeal, clOlive};
+
+void TellApart(TCustom3DSeries& series, std::size_t index) {
+  auto* ramp = dynamic_cast<TCustom3DPaletteSeries*>(&series);
+  if (!ramp || !ramp->UseColorRange()) return;
+  ramp->SetEndColor(kDataSetColors[(index - 1) % std::size(kDataSetColors)]);
+}
 
 // A name no component of the form has yet: "Series2", "Series3", ...
 std::string FreeSeriesName(const TForm& form) {
@@ -41,6 +52,7 @@ void ShowDataSets(TForm& form, const TSurfaceDataSets& sets) {
   for (std::size_t i = 1; i < series.size(); ++i) {
     LoadSurfaceData(*series[i], sets.Sets[i]);
     series[i]->Pen().SetVisible(first->Pen().Visible());
+    TellApart(*series[i], i);
   }
   for (std::size_t i = 0; i < series.size(); ++i) series[i]->SetTitle(sets.Sets[i].Name);
 }

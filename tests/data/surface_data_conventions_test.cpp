@@ -73,7 +73,7 @@ TEST_F(SurfaceDataConventions, FourValuesALineAreReadAsAMatrixWithANotice) {
   const TSurfaceDataSets read = ReadSurfaceDataSets(file);
   EXPECT_EQ(read.Notice, "Data file " + file +
                              ": read as a matrix of 4 columns; --points reads each line as a point (--columns "
-                             "X,Y,HEIGHT picks its columns)");
+                             "X,Y,H picks its columns)");
   ASSERT_EQ(read.Sets.size(), 4u);
   TDataReadOptions options;
   options.Columns = {"1", "2", "4"};
