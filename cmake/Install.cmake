@@ -29,7 +29,7 @@ install(TARGETS chart_core EXPORT QuilChartTargets
 if(BUILD_SHARED_LIBS)
   # The static archive beside the shared library, from the same objects.
   add_library(chart_core_static STATIC $<TARGET_OBJECTS:chart_core>)
-  target_link_libraries(chart_core_static PUBLIC PkgConfig::CAIRO PkgConfig::PANGO PkgConfig::ZLIB)
+  target_link_libraries(chart_core_static PUBLIC PkgConfig::CAIRO PkgConfig::PANGO PkgConfig::ZLIB PkgConfig::QHULL)
   target_include_directories(chart_core_static INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/quilchart>)
   set_target_properties(chart_core_static PROPERTIES OUTPUT_NAME quilchart EXPORT_NAME quilchart_static)
   install(TARGETS chart_core_static EXPORT QuilChartTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)

@@ -62,7 +62,7 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION "3D surface charts drawn with Cairo and Pang
  The C++20 headers, the static archive, the CMake package QuilChart and the
  pkg-config files quilchart and quilchart-gtk of the quilchart library.")
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-    "quilchart (= ${PROJECT_VERSION}), libcairo2-dev, libpango1.0-dev, libfontconfig-dev, zlib1g-dev, libgtk-3-dev, libx11-dev")
+    "quilchart (= ${PROJECT_VERSION}), libcairo2-dev, libpango1.0-dev, libfontconfig-dev, zlib1g-dev, libqhull-dev, libgtk-3-dev, libx11-dev")
 
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-quilchart)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)

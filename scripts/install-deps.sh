@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils libxtst-dev
   imagemagick time
   librsvg2-dev libpoppler-glib-dev
+  libqhull-dev
   clang libclang-rt-14-dev python3
   doxygen lintian man-db
 )

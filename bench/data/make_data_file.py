@@ -3,7 +3,7 @@
 
     make_data_file.py points|matrix SIDE OUT
 
-points: SIDE * SIDE lines "x,y,z" (x and z in steps of 0.01, so the grid is irregular);
+points: SIDE * SIDE lines "x,y,height" (x and y in steps of 0.01, so the grid is irregular);
 matrix: SIDE lines of SIDE heights. The surface is the same smooth function in both.
 """
 import math
@@ -22,7 +22,7 @@ def main():
         if form == "points":
             f.write("x,y,z\n")
             for j in range(side):
-                f.writelines("%.2f,%.5f,%.2f\n" % (i * 0.01, height(i, j, side), j * 0.01) for i in range(side))
+                f.writelines("%.2f,%.2f,%.5f\n" % (i * 0.01, j * 0.01, height(i, j, side)) for i in range(side))
         else:
             for j in range(side):
                 f.write(" ".join("%.5f" % height(i, j, side) for i in range(side)) + "\n")

@@ -8,7 +8,7 @@
 
 #include "view/command_line.h"
 #include "view/data_file_options.h"
-#include "view/data_view.h"
+#include "view/data_sets_view.h"
 #include "view/form_file.h"
 #include "app/gtk_form_window.h"
 #include "view/library_startup.h"
@@ -36,10 +36,13 @@ int UsageError(const std::string& reason) {
 // surface when one is given.
 std::unique_ptr<quil::TForm> CreateForm(const quil::TProgramOptions& options) {
   // The data is read first: a file that cannot be read is reported before any window exists.
-  std::optional<quil::TSurfaceData> data;
-  if (!options.Data.File.empty()) data = quil::ReadDataFile(options.Data);
+  std::optional<quil::TSurfaceDataSets> data;
+  if (!options.Data.File.empty()) {
+    data = quil::ReadDataFile(options.Data);
+    if (!data->Notice.empty()) std::fprintf(stderr, "quilchart: %s\n", data->Notice.c_str());
+  }
   auto form = options.FormFile.empty() ? quil::CreateMainForm() : quil::LoadFormFile(options.FormFile);
-  if (data) quil::SetUpDataView(*form, *data);
+  if (data) quil::ShowDataSets(*form, *data);
   quil::ApplyViewOptions(*form, options.View);
   return form;
 }

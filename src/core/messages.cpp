@@ -73,7 +73,18 @@ std::string QuilMsg_DataFileInfinite;
 std::string QuilMsg_DataFileDuplicate;
 std::string QuilMsg_DataFileTooSmall;
 std::string QuilMsg_DataFileTooLarge;
-std::string QuilMsg_DataFileTooManyValues;
+std::string QuilMsg_DataFileScattered;
+std::string QuilMsg_DataFileGridTooLarge;
+std::string QuilMsg_DataFileNoColumn;
+std::string QuilMsg_DataFileColumnNumber;
+std::string QuilMsg_DataFileColumnCount;
+std::string QuilMsg_DataFileIndex;
+std::string QuilMsg_DataFileSeveralSets;
+std::string QuilMsg_DataFileAmbiguous;
+std::string QuilMsg_DataFilePlaces;
+std::string QuilMsg_DataFileRange;
+std::string QuilMsg_DataFileGridPoints;
+std::string QuilMsg_DataFileNpy;
 std::string QuilMsg_LegendPalette;
 std::string QuilMsg_LegendPaletteDesc;
 
@@ -144,13 +155,24 @@ const std::vector<std::pair<std::reference_wrapper<std::string>, const char*>>& 
       {QuilMsg_DataFileLongLine, "Data file %s, line %d is longer than %d bytes"},
       {QuilMsg_DataFileNumber, "Data file %s, line %d: \"%s\" is not a number"},
       {QuilMsg_DataFileRagged, "Data file %s, line %d has %d values, the lines before it %d"},
-      {QuilMsg_DataFilePointFields, "Data file %s, line %d has %d values; a point is x, y, z"},
-      {QuilMsg_DataFilePosition, "Data file %s, line %d: x and z must be finite numbers"},
-      {QuilMsg_DataFileInfinite, "Data file %s, line %d: a height is infinite"},
-      {QuilMsg_DataFileDuplicate, "Data file %s, line %d repeats the point x = %s, z = %s of line %d"},
-      {QuilMsg_DataFileTooSmall, "Data file %s makes no surface: it needs at least two different x and two different z values"},
+      {QuilMsg_DataFilePointFields, "Data file %s, line %d has %d values; a point needs %d (%s)"},
+      {QuilMsg_DataFilePosition, "Data file %s, line %d: %s = %s is not a finite number"},
+      {QuilMsg_DataFileInfinite, "Data file %s, line %d: the height %s is infinite"},
+      {QuilMsg_DataFileDuplicate, "Data file %s, line %d repeats the point %s = %s, %s = %s of line %d"},
+      {QuilMsg_DataFileTooSmall, "Data file %s makes no surface: it needs at least two different %s and two different %s values"},
       {QuilMsg_DataFileTooLarge, "Data file %s holds more than %d points"},
-      {QuilMsg_DataFileTooManyValues, "Data file %s: the points do not form a grid (%d different x and %d different z values)"},
+      {QuilMsg_DataFileScattered, "Data file %s: the points do not form a grid (%d points at %d different %s and %d different %s values); --grid COLSxROWS resamples them onto one"},
+      {QuilMsg_DataFileGridTooLarge, "Data file %s: a grid of %d x %d values is not possible: each side needs 2 or more, and (columns + 1) x (rows + 1) at most %d (the largest square grid is 5791 x 5791)"},
+      {QuilMsg_DataFileNoColumn, "Data file %s has no column named \"%s\" (its header: %s)"},
+      {QuilMsg_DataFileColumnNumber, "Data file %s has no column %s: column names need a header line, numbers start at 1"},
+      {QuilMsg_DataFileColumnCount, "Data file %s, line %d has %d values; %s"},
+      {QuilMsg_DataFileIndex, "Data file %s holds %d data sets (0 to %d): there is no data set %d"},
+      {QuilMsg_DataFileSeveralSets, "Data file %s holds %d data sets: give the index of one"},
+      {QuilMsg_DataFileAmbiguous, "Data file %s: read as a matrix of %d columns; --points reads each line as a point (--columns X,Y,H picks its columns)"},
+      {QuilMsg_DataFilePlaces, "Data file %s: the %s values must be different finite numbers (%s)"},
+      {QuilMsg_DataFileRange, "Data file %s: the %s, from %s to %s, %s"},
+      {QuilMsg_DataFileGridPoints, "Data file %s: --grid needs at least three points with a height, not all on one line"},
+      {QuilMsg_DataFileNpy, "NumPy file %s: %s"},
       {QuilMsg_LegendPalette, "Legend Palette"},
       {QuilMsg_LegendPaletteDesc, "Displays legend made with 3D series palette colors"},
   };

@@ -93,7 +93,18 @@ extern std::string QuilMsg_DataFileInfinite;
 extern std::string QuilMsg_DataFileDuplicate;
 extern std::string QuilMsg_DataFileTooSmall;
 extern std::string QuilMsg_DataFileTooLarge;
-extern std::string QuilMsg_DataFileTooManyValues;
+extern std::string QuilMsg_DataFileScattered;
+extern std::string QuilMsg_DataFileGridTooLarge;
+extern std::string QuilMsg_DataFileNoColumn;
+extern std::string QuilMsg_DataFileColumnNumber;
+extern std::string QuilMsg_DataFileColumnCount;
+extern std::string QuilMsg_DataFileIndex;
+extern std::string QuilMsg_DataFileSeveralSets;
+extern std::string QuilMsg_DataFileAmbiguous;
+extern std::string QuilMsg_DataFilePlaces;
+extern std::string QuilMsg_DataFileRange;
+extern std::string QuilMsg_DataFileGridPoints;
+extern std::string QuilMsg_DataFileNpy;
 
 // The legend palette tool.
 extern std::string QuilMsg_LegendPalette;

@@ -39,16 +39,24 @@ void TDataLineReader::CountContentLines() {
   if (!S_ISREG(status.st_mode))
     throw EDataFileError(QuilFormat(QuilMsg_DataFileOpen, fileName_, "not a regular file"), fileName_, 0);
   block_.resize(kBlockSize);
-  // A line counts from its first byte that is neither blank nor a line feed, unless that is '#'.
+  // A line counts from its first byte that is neither blank nor a line feed, unless that is '#';
+  // a line of blanks alone is blank, and two or more of them begin a new data set.
   enum { kLineStart, kCounted, kSkipped } state = kLineStart;
+  int blankLines = 0;
+  setContentLines_.assign(1, 0);
   while (Fill()) {
     for (std::size_t i = 0; i < end_; ++i) {
       const char c = block_[i];
       if (c == '\n') {
+        blankLines += state == kLineStart;
         state = kLineStart;
-      } else if (state == kLineStart && c != ' ' && c != '\t' && c != '\r') {
+      } else if (state == kLineStart && c != ' ' && c != '\t' && c != '\r' && c != '\f' && c != '\v') {
         state = c == '#' ? kSkipped : kCounted;
-        contentLines_ += c != '#';
+        if (c == '#') continue;
+        if (blankLines >= 2 && setContentLines_.back() > 0) setContentLines_.push_back(0);
+        blankLines = 0;
+        ++contentLines_;
+        ++setContentLines_.back();
       }
     }
     begin_ = end_;

@@ -30,6 +30,8 @@ class TDataLineReader {
   // Lines that hold something besides blanks and a comment, counted once at opening: an upper
   // bound of the data lines, for storage to reserve.
   std::size_t ContentLines() const { return contentLines_; }
+  // The same, for each data set (blocks separated by two or more blank lines), in file order.
+  const std::vector<std::size_t>& SetContentLines() const { return setContentLines_; }
   const std::string& FileName() const { return fileName_; }
 
  private:
@@ -50,6 +52,7 @@ class TDataLineReader {
   std::string line_;
   int lineNumber_ = 0;
   std::size_t contentLines_ = 0;
+  std::vector<std::size_t> setContentLines_;
 };
 
 }  // namespace quil

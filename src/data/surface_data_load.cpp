@@ -17,9 +17,12 @@ void AddPoints(TCustom3DSeries& series, const TSurfaceData& data) {
     return;
   }
   const auto columns = static_cast<std::size_t>(data.Columns);
+  const auto place = [](const std::vector<double>& values, std::size_t i) {
+    return values.empty() ? static_cast<double>(i) : values[i];
+  };
   for (std::size_t i = 0; i < data.Y.size(); ++i)
     if (!std::isnan(data.Y[i]))
-      series.AddXYZ(static_cast<double>(i % columns), data.Y[i], static_cast<double>(i / columns));
+      series.AddXYZ(place(data.ColumnValues, i % columns), data.Y[i], place(data.RowValues, i / columns));
 }
 
 }  // namespace
@@ -43,9 +46,15 @@ void LoadSurfaceData(TCustom3DSeries& series, const TSurfaceData& data) {
   series.EndUpdate();
 }
 
-void LoadSurfaceDataFile(TCustom3DSeries& series, const std::string& fileName, TDataForm form) {
-  const TSurfaceData data = ReadSurfaceData(fileName, form);
+void LoadSurfaceDataFile(TCustom3DSeries& series, const std::string& fileName, const TDataReadOptions& options) {
+  const TSurfaceData data = ReadSurfaceData(fileName, options);
   LoadSurfaceData(series, data);
+}
+
+void LoadSurfaceDataFile(TCustom3DSeries& series, const std::string& fileName, TDataForm form) {
+  TDataReadOptions options;
+  options.Form = form;
+  LoadSurfaceDataFile(series, fileName, options);
 }
 
 }  // namespace quil

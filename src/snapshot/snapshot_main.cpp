@@ -7,7 +7,7 @@
 
 #include "view/command_line.h"
 #include "view/data_file_options.h"
-#include "view/data_view.h"
+#include "view/data_sets_view.h"
 #include "view/form_file.h"
 #include "view/library_startup.h"
 #include "view/view_options.h"
@@ -43,7 +43,11 @@ void Snapshot(quil::TSnapshotOptions options) {
   auto form = quil::SnapshotForm(options.Form);
   quil::TControl* chart = quil::FirstChart(*form);
   if (!chart) throw quil::EQuilError("The window holds no chart");
-  if (!options.Data.File.empty()) quil::SetUpDataView(*form, quil::ReadDataFile(options.Data));
+  if (!options.Data.File.empty()) {
+    const quil::TSurfaceDataSets sets = quil::ReadDataFile(options.Data);
+    if (!sets.Notice.empty()) std::fprintf(stderr, "chart_snapshot: %s\n", sets.Notice.c_str());
+    quil::ShowDataSets(*form, sets);
+  }
   quil::ApplyViewOptions(*form, options.View);
   if (!options.Canvas.empty()) UseCanvas(*chart, options.Canvas);
   if (options.Width == 0) {

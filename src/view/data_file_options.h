@@ -12,12 +12,13 @@ namespace quil {
 // share for it.
 struct TDataFileOptions {
   std::string File;
-  TDataForm Form = TDataForm::Auto;
+  TDataReadOptions Read;
 };
 
 std::span<const TOptionDefinition> DataFileOptionTable();
 
 // Takes one parsed option of the table into options; false for an option of another table.
+// Raises EUsageError for a value it does not accept.
 bool TakeDataFileOption(const TParsedOption& option, TDataFileOptions& options);
 
 // What can only be checked once the whole line is read (options that exclude each other).
@@ -27,6 +28,6 @@ void CheckDataFileOptions(const TCommandLine& line);
 std::string DataFileHelp();
 
 // Reads the file the options name, as they say.
-TSurfaceData ReadDataFile(const TDataFileOptions& options);
+TSurfaceDataSets ReadDataFile(const TDataFileOptions& options);
 
 }  // namespace quil

@@ -26,7 +26,7 @@ class SurfaceDataErrors : public DataFileFixture {};
 
 std::string IrregularColumns(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += std::to_string(i * 2) + " 0 0\n" + std::to_string(i * 2) + " 0 1\n";
+  for (int i = 0; i < count; ++i) text += std::to_string(i * 2) + " 0 0\n" + std::to_string(i * 2) + " 1 0\n";
   return text;
 }
 
@@ -37,26 +37,39 @@ TEST_F(SurfaceDataErrors, EachFaultIsNamedWithItsLine) {
       {"only comments", "# nothing\n\n   \n", A, 0, "holds no points"},
       {"only a header", "x,y,z\n", A, 0, "holds no points"},
       {"binary", std::string("1 2 3\n\0\0\x7f", 9), A, 2, "not a text file"},
-      {"word in data", "0 1 0\n1 2 0\n0 x 1\n", A, 3, "\"x\" is not a number"},
-      {"header twice", "x y z\n0 1 0\nx y z\n", A, 3, "\"x\" is not a number"},
-      {"empty field", "0,1,0\n1,,0\n", A, 2, "\"\" is not a number"},
-      {"hex", "0 1 0\n1 0x10 0\n", A, 2, "\"0x10\" is not a number"},
-      {"two signs", "0 1 0\n1 +-2 0\n", A, 2, "\"+-2\" is not a number"},
-      {"beyond double", "0 1 0\n1 1e999 0\n", A, 2, "\"1e999\" is not a number"},
+      {"word in data", "0 0 1\n1 0 2\n0 1 x\n", A, 3, "\"x\" is not a number"},
+      {"header twice", "x y z\n0 0 1\nx y z\n", A, 3, "\"x\" is not a number"},
+      {"hex", "0 0 1\n1 0 0x10\n", A, 2, "\"0x10\" is not a number"},
+      {"two signs", "0 0 1\n1 0 +-2\n", A, 2, "\"+-2\" is not a number"},
+      {"beyond double", "0 0 1\n1 0 1e999\n", A, 2, "\"1e999\" is not a number"},
+      {"quoted word", "\"\",\"a\",\"b\"\n\"1\",1,2\n\"2\",3,\"x\"\n", A, 3, "\"x\" is not a number"},
       {"ragged matrix", "1 2 3 4\n5 6 7 8\n9 10 11\n", A, 3, "has 3 values, the lines before it 4"},
-      {"ragged points", "0 1 0\n1 2 0 7\n", A, 2, "has 4 values; a point is x, y, z"},
-      {"forced points", "1 2 3 4\n5 6 7 8\n", TDataForm::Points, 1, "has 4 values; a point is x, y, z"},
-      {"infinite x", "0 1 0\ninf 2 0\n", A, 2, "x and z must be finite"},
-      {"nan z", "0 1 0\n1 2 nan\n", A, 2, "x and z must be finite"},
-      {"infinite height", "0 1 0\n1 -inf 0\n", A, 2, "a height is infinite"},
-      {"infinite matrix height", "1 2\n3 Infinity\n", A, 2, "a height is infinite"},
-      {"duplicate", "0 1 0\n1 2 0\n0 3 1\n1 4 1\n1 5 0\n", A, 5, "repeats the point x = 1, z = 0 of line 2"},
-      {"duplicate of a hole", "0 nan 0\n1 2 0\n0 3 1\n0 4 0\n1 5 1\n", A, 4, "of line 1"},
-      {"single row", "1 2 3 4 5\n", A, 0, "needs at least two different x and two different z"},
-      {"single column", "1\n2\n3\n4\n", A, 0, "needs at least two different x and two different z"},
-      {"single x", "0 1 0\n0 2 1\n0 3 2\n", A, 0, "needs at least two different x and two different z"},
+      {"ragged points", "0 0 1\n1 0 2 7\n", A, 2, "has 4 values, the lines before it 3"},
+      {"forced points, too few", "1 2\n5 6\n", TDataForm::Points, 1, "has 2 values; a point needs 3 (x, y, height: columns 1, 2, 3)"},
+      {"infinite x", "0 0 1\ninf 0 2\n", A, 2, "x = inf is not a finite number"},
+      {"nan y", "0 0 1\n1 nan 2\n", A, 2, "y = nan is not a finite number"},
+      {"missing y", "0,0,1\n1,,2\n", A, 2, "y =  is not a finite number"},
+      {"named y", "lon lat depth\n0 0 1\n1 NA 2\n", A, 3, "lat = NA is not a finite number"},
+      {"infinite height", "0 0 1\n1 0 -inf\n", A, 2, "the height -inf is infinite"},
+      {"infinite matrix height", "1 2\n3 Infinity\n", A, 2, "the height Infinity is infinite"},
+      {"duplicate", "0 0 1\n1 0 2\n0 1 3\n1 1 4\n1 0 5\n", A, 5, "repeats the point x = 1, y = 0 of line 2"},
+      {"duplicate as written", "-0.555588 0.50 1\n1 0.5 2\n-0.555588 1 3\n1 1 4\n-0.555588 .5 5\n", A, 5,
+       "repeats the point x = -0.555588, y = .5 of line 1"},
+      {"duplicate, named", "lon,lat,depth\n0,0,1\n1,0,2\n0,1,3\n1,1,4\n1,0.0,5\n", A, 6,
+       "repeats the point lon = 1, lat = 0.0 of line 3"},
+      {"duplicate of a hole", "0 0 nan\n1 0 2\n0 1 3\n0 0 4\n1 1 5\n", A, 4, "of line 1"},
+      {"single row", "1 2 3 4 5 6 7 8 9 10\n", A, 0, "needs at least two different x and two different y"},
+      {"single column", "1\n2\n3\n4\n", A, 0, "needs at least two different x and two different y"},
+      {"single x", "0 0 1\n0 1 2\n0 2 3\n", A, 0, "needs at least two different x and two different y"},
       {"all holes", "nan nan\nnan nan\n", A, 0, "holds no points"},
-      {"scattered", IrregularColumns(kMaxIrregularValues + 1), A, 0, "do not form a grid (20001 different x"},
+      {"too many x values", IrregularColumns(kMaxIrregularValues + 1), A, 0,
+       "do not form a grid (40002 points at 20001 different x and 2 different y values); --grid"},
+      {"heights overflow", "0 0 1e308\n1 0 -1e308\n0 1 0\n1 1 0\n", A, 0,
+       "the heights, from -1e+308 to 1e+308, span more than a number can hold"},
+      {"heights subnormal", "1e-310 2e-310\n3e-310 4e-310\n", A, 0, "lie too close together"},
+      {"matrix rows overflow", "\"\",\"a\",\"b\"\n\"1e308\",1,2\n\"-1e308\",3,4\n", A, 0,
+       "the y values, from -1e+308 to 1e+308, span more than a number can hold"},
+      {"points overflow", "-1e308 0 1\n1e308 0 2\n-1e308 1 3\n1e308 1 4\n", A, 0, "the x values, from -1e+308"},
   };
   for (const TBadFile& c : cases) {
     const std::string file = Write("bad.txt", c.Text);

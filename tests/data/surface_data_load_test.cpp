@@ -34,7 +34,7 @@ TEST_F(SurfaceDataLoad, MatrixColumnsAreXAndRowsAreZ) {
 
 TEST_F(SurfaceDataLoad, PointsFindTheirGridPlacesExactly) {
   // Out of order, with X and Z that a rounding grid would merge.
-  LoadSurfaceDataFile(series_, Write("p.csv", "x,y,z\n1.5,4,0.25\n0.5,1,0.25\n1.5,3,0.75\n0.5,2,0.75\n"));
+  LoadSurfaceDataFile(series_, Write("p.csv", "x,y,z\n1.5,0.25,4\n0.5,0.25,1\n1.5,0.75,3\n0.5,0.75,2\n"));
   ASSERT_EQ(series_.Count(), 4);
   EXPECT_TRUE(series_.IrregularGrid());
   EXPECT_EQ(series_.GetValue(1, 1), 1);
@@ -43,6 +43,16 @@ TEST_F(SurfaceDataLoad, PointsFindTheirGridPlacesExactly) {
   EXPECT_EQ(series_.GetValue(2, 1), 4);
   EXPECT_EQ(series_.GridXValue(2), 1.5);
   EXPECT_EQ(series_.GridZValue(2), 0.75);
+}
+
+TEST_F(SurfaceDataLoad, AMatrixWithColumnAndRowValuesIsPlacedByThem) {
+  // pandas' to_csv of a frame whose index and columns are coordinates.
+  LoadSurfaceDataFile(series_, Write("frame.csv", ",0.5,1.5\n10,1,2\n20,3,4\n"));
+  ASSERT_EQ(series_.Count(), 4);
+  EXPECT_TRUE(series_.IrregularGrid());
+  EXPECT_EQ(series_.GridXValue(2), 1.5);
+  EXPECT_EQ(series_.GridZValue(2), 20);
+  EXPECT_EQ(series_.GetValue(2, 2), 4);
 }
 
 TEST_F(SurfaceDataLoad, HolesHaveNoPoint) {
@@ -54,7 +64,7 @@ TEST_F(SurfaceDataLoad, HolesHaveNoPoint) {
 
 TEST_F(SurfaceDataLoad, ALoadReplacesEveryPoint) {
   LoadSurfaceDataFile(series_, Write("big.txt", "1 2 3\n4 5 6\n7 8 9\n"));
-  LoadSurfaceDataFile(series_, Write("small.txt", "0.5 1 0\n1.5 2 0\n0.5 3 1\n1.5 4 1\n"));
+  LoadSurfaceDataFile(series_, Write("small.txt", "0.5 0 1\n1.5 0 2\n0.5 1 3\n1.5 1 4\n"));
   EXPECT_EQ(series_.Count(), 4);
   EXPECT_TRUE(series_.IrregularGrid());
   LoadSurfaceDataFile(series_, Write("again.txt", "1 2\n3 4\n"));

@@ -17,13 +17,15 @@ using TValues = std::vector<double>;
 class SurfaceDataRead : public DataFileFixture {};
 
 TEST_F(SurfaceDataRead, PointsReadTheSameInEverySpelling) {
-  // The points (0, 1.5, 0), (1, -2, 0), (0, 3e2, 1), (1, 4, 1).
+  // The points x, y, height (0, 0, 1.5), (1, 0, -2), (0, 1, 3e2), (1, 1, 4).
   for (const std::string& text : std::vector<std::string>{
-           "0,1.5,0\n1,-2,0\n0,3e2,1\n1,4,1\n",
-           "x,y,z\n0,1.5,0\n1,-2,0\n0,3e2,1\n1,4,1",
-           "\"x\", \"height\", \"z\"\r\n 0 , 1.5 ,0\r\n1,-2,0\r\n0,300,1\r\n1,+4,1\r\n",
-           "# measured today\n\nx y z\n0 1.5 0   # first\n1\t-2\t0\n\n0  3E+2  1\n1 4.0 1\n",
-           "\xEF\xBB\xBF" "0 1.5 0\n1 -2 0\n0 300 1\n1 4 1\n",
+           "0,0,1.5\n1,0,-2\n0,1,3e2\n1,1,4\n",
+           "x,y,z\n0,0,1.5\n1,0,-2\n0,1,3e2\n1,1,4",
+           "\"x\", \"y\", \"height\"\r\n 0 , 0, 1.5 \r\n1,0,-2\r\n0,1,300\r\n1,1,+4\r\n",
+           "# measured today\n\nx y z\n0 0 1.5   # first\n1\t0\t-2\n\n0  1  3E+2\n1 1 4.0\n",
+           "\xEF\xBB\xBF" "0 0 1.5\n1 0 -2\n0 1 300\n1 1 4\n",
+           "0;0;1,5\n1;0;-2\n0;1;300\n1;1;4\n",
+           "\"x\"\t\"y\"\t\"z\"\n0\t0\t1.5\n1\t0\t-2\n0\t1\t300\n1\t1\t4\n",
        }) {
     const TSurfaceData data = ReadSurfaceData(Write("points.txt", text));
     EXPECT_EQ(data.Form, TDataForm::Points) << text;
@@ -40,9 +42,9 @@ TEST_F(SurfaceDataRead, APointsHeaderNamesTheColumns) {
     std::string X, Y, Height;
   };
   for (const TCase& c : std::vector<TCase>{
-           {"lon,depth,lat\n0,1,0\n1,2,0\n0,3,1\n1,4,1\n", "lon", "lat", "depth"},
-           {"\"x\", \"h (m)\", \"y\"\n0,1,0\n1,2,0\n0,3,1\n1,4,1\n", "x", "y", "h (m)"},
-           {"# no header\n0 1 0\n1 2 0\n0 3 1\n1 4 1\n", "", "", ""},
+           {"lon,lat,depth\n0,0,1\n1,0,2\n0,1,3\n1,1,4\n", "lon", "lat", "depth"},
+           {"\"x\", \"y\", \"h \"\"m\"\"\"\n0,0,1\n1,0,2\n0,1,3\n1,1,4\n", "x", "y", "h \"m\""},
+           {"# no header\n0 0 1\n1 0 2\n0 1 3\n1 1 4\n", "", "", ""},
        }) {
     const TSurfaceData data = ReadSurfaceData(Write("named.csv", c.Text));
     EXPECT_EQ(data.XName, c.X) << c.Text;
@@ -81,7 +83,7 @@ TEST_F(SurfaceDataRead, NanHeightsAreHoles) {
   const TSurfaceData matrix = ReadSurfaceData(Write("m.txt", "1 nan 3 4\nNaN 5 6 7\n"));
   EXPECT_EQ(matrix.Y.size(), 8u);
   EXPECT_EQ(matrix.PointCount(), 6);
-  const TSurfaceData points = ReadSurfaceData(Write("p.txt", "0 1 0\n1 nan 0\n0 3 1\n1 4 1\n"));
+  const TSurfaceData points = ReadSurfaceData(Write("p.txt", "0 0 1\n1 0 nan\n0 1 3\n1 1 4\n"));
   EXPECT_TRUE(std::isnan(points.Y[1]));
   EXPECT_EQ(points.PointCount(), 3);
 }
@@ -92,10 +94,10 @@ TEST_F(SurfaceDataRead, OnlyConsecutiveWholeNumbersMakeARegularGrid) {
     bool Irregular;
   };
   for (const TCase& c : std::vector<TCase>{
-           {"-1 0 5\n0 0 5\n-1 0 6\n0 0 6\n", false},
-           {"0.5 0 0\n1.5 0 0\n0.5 0 1\n1.5 0 1\n", true},
-           {"0 0 0\n2 0 0\n0 0 1\n2 0 1\n", true},
-           {"0 0 0\n1 0 0\n0 0 10\n1 0 10\n", true},
+           {"-1 5 0\n0 5 0\n-1 6 0\n0 6 0\n", false},
+           {"0.5 0 0\n1.5 0 0\n0.5 1 0\n1.5 1 0\n", true},
+           {"0 0 0\n2 0 0\n0 1 0\n2 1 0\n", true},
+           {"0 0 0\n1 0 0\n0 10 0\n1 10 0\n", true},
        }) {
     EXPECT_EQ(ReadSurfaceData(Write("grid.txt", c.Text)).IrregularGrid, c.Irregular) << c.Text;
   }

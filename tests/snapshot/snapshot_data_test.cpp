@@ -105,6 +105,14 @@ TEST_F(SnapshotDataTest, UsageErrorsSayWhatIsWrongAndDrawNothing) {
            {{"--elevation", "x", out}, "0 to 360"},
            {{"--zoom", "0", out}, "1 to 10000"},
            {{"--points", "--matrix", "-d", data, out}, "exclude each other"},
+           {{"--columns", "1,2", "-d", data, out}, "--columns 1,2: three columns X,Y,H"},
+           {{"--columns", "1,,3", "-d", data, out}, "three columns"},
+           {{"--matrix", "--columns", "1,2,3", "-d", data, out}, "not of a matrix"},
+           {{"--index", "-1", "-d", data, out}, "--index -1: a whole number from 0"},
+           {{"--separator", "pipe", "-d", data, out}, "one of comma, semicolon, tab or blank"},
+           {{"--grid", "100", "-d", data, out}, "COLSxROWS"},
+           {{"--grid", "0x100", "-d", data, out}, "from 1"},
+           {{"--matrix", "--grid", "9x9", "-d", data, out}, "resamples points, not a matrix"},
            {{"-d", data}, "no output file"},
            {{out, "10"}, "both WIDTH and HEIGHT"},
        }) {
@@ -127,6 +135,7 @@ TEST_F(SnapshotDataTest, BadDataFilesFailWithTheReadersMessage) {
            {WriteData("ragged.txt", "1 2 3 4\n5 6 7\n"), ", line 2 has 3 values"},
            {WriteData("binary.txt", std::string("\x89PNG\r\n\x1a\n\0\0", 10)), ", line 2: not a text file"},
            {WriteData("empty.txt", ""), "holds no points"},
+           {WriteData("scattered.xyz", "0 0 1\n1 0.5 2\n2 2 3\n3 1.5 4\n4 3 5\n"), "do not form a grid"},
        }) {
     const TRun run = Run({"--data", c.File, out.string()});
     EXPECT_EQ(run.Status, 1) << c.Says;
@@ -142,7 +151,7 @@ TEST_F(SnapshotDataTest, BothDataFormsDrawTheSurfaceInsideTheChart) {
   ASSERT_EQ(Run({empty.string()}).Status, 0);
   std::string points = "x,y,z\n";
   for (int z = 0; z < 5; ++z)
-    for (int x = 0; x < 6; ++x) points += std::to_string(x * 0.5) + "," + std::to_string(x * z) + "," + std::to_string(z * 0.25) + "\n";
+    for (int x = 0; x < 6; ++x) points += std::to_string(x * 0.5) + "," + std::to_string(z * 0.25) + "," + std::to_string(x * z) + "\n";
   for (const std::string& data : {Matrix(), WriteData("points.csv", points)}) {
     const fs::path out = dir_ / "surface.png";
     const TRun run = Run({"--data", data, out.string()});
@@ -181,6 +190,81 @@ TEST_F(SnapshotDataTest, EveryLookOptionChangesThePicture) {
   // A gray palette leaves no blue in the surface.
   EXPECT_GT(BluishPixels(plain, 80, 80, 320, 260), 1000);
   EXPECT_EQ(BluishPixels(draw({"--palette", "gray"}), 80, 80, 320, 260), 0);
+}
+
+TEST_F(SnapshotDataTest, ReadingOptionsReachTheReader) {
+  const fs::path out = dir_ / "out.png";
+  const std::string survey = WriteData("survey.csv", "lon,lat,depth\n0,0,1\n1,0,2\n0,1,3\n1,1,4\n");
+  struct TCase {
+    std::vector<std::string> Args;
+    std::string Says;
+  };
+  for (const TCase& c : std::vector<TCase>{
+           {{"--columns", "lon,latitude,depth"}, " has no column named \"latitude\" (its header: lon, lat, depth)"},
+           {{"--index", "1"}, " holds 1 data sets (0 to 0): there is no data set 1"},
+           {{"--grid", "1x50"}, ": a grid of 1 x 50 values is not possible"},
+           {{"--grid", "6000x6000"}, ": a grid of 6000 x 6000 values is not possible"},
+       }) {
+    std::vector<std::string> args = c.Args;
+    args.insert(args.end(), {"--data", survey, out.string()});
+    const TRun run = Run(args);
+    EXPECT_EQ(run.Status, 1) << c.Says;
+    EXPECT_EQ(run.Errors.rfind("chart_snapshot: Data file " + survey + c.Says, 0), 0u) << run.Errors;
+    EXPECT_EQ(run.Errors.find('\n'), run.Errors.size() - 1) << "one line: " << run.Errors;
+    EXPECT_FALSE(fs::exists(out));
+  }
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--columns", "1,2,3"}, {"--columns", "lon,lat,depth"}, {"--index", "0"}, {"--separator", "comma"},
+           {"--missing", "-9"}, {"--grid", "5x4"}, {"--points"}}) {
+    std::vector<std::string> line = args;
+    line.insert(line.end(), {"--data", survey, out.string()});
+    const TRun run = Run(line);
+    EXPECT_EQ(run.Status, 0) << args[0] << ": " << run.Errors;
+    EXPECT_EQ(run.Errors, "") << args[0];
+  }
+}
+
+TEST_F(SnapshotDataTest, AnAmbiguousFileIsDrawnWithANoteOnStderr) {
+  const std::string wide = WriteData("wide.txt", "1 2 3 4\n2 3 4 5\n3 4 5 6\n");
+  const fs::path out = dir_ / "out.png";
+  const TRun run = Run({"--data", wide, out.string()});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Errors, "chart_snapshot: Data file " + wide +
+                            ": read as a matrix of 4 columns; --points reads each line as a point (--columns "
+                            "X,Y,H picks its columns)\n");
+  EXPECT_TRUE(fs::exists(out));
+  EXPECT_EQ(Run({"--matrix", "--data", wide, out.string()}).Errors, "");
+}
+
+TEST_F(SnapshotDataTest, DataSetsAndGriddedPointsDrawSurfaces) {
+  const fs::path empty = dir_ / "empty.png";
+  ASSERT_EQ(Run({empty.string()}).Status, 0);
+  std::string sets;
+  for (int set = 0; set < 3; ++set) {
+    sets += "# level " + std::to_string(set) + "\n";
+    for (int z = 0; z < 4; ++z) {
+      for (int x = 0; x < 5; ++x) sets += std::to_string(x + z + 10 * set) + " ";
+      sets += "\n";
+    }
+    sets += "\n\n";
+  }
+  std::string scattered;
+  for (int i = 0; i < 200; ++i) {
+    const double x = (i * 37 % 200) / 20.0, y = (i * 91 % 200) / 25.0;
+    scattered += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x * y) + "\n";
+  }
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--data", WriteData("sets.txt", sets)},
+           {"--data", WriteData("sets.txt", sets), "--index", "2"},
+           {"--data", WriteData("scattered.xyz", scattered), "--grid", "40x30"}}) {
+    const fs::path out = dir_ / "surface.png";
+    std::vector<std::string> line = args;
+    line.push_back(out.string());
+    const TRun run = Run(line);
+    ASSERT_EQ(run.Status, 0) << run.Errors;
+    EXPECT_EQ(run.Errors, "");
+    EXPECT_GT(BluishPixels(ReadPicture(out), 200, 150, 700, 600), 20000) << args[1];
+  }
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST(ProgramOptions, ADataFileByOperandOrOption) {
   const TProgramOptions both = Program({"--form", "f.form", "--matrix", "m.txt"});
   EXPECT_EQ(both.FormFile, "f.form");
   EXPECT_EQ(both.Data.File, "m.txt");
-  EXPECT_EQ(both.Data.Form, TDataForm::Matrix);
+  EXPECT_EQ(both.Data.Read.Form, TDataForm::Matrix);
   // Help and version win over anything else on the line, even what would be an error.
   EXPECT_TRUE(Program({"a", "b", "--help"}).Help);
   EXPECT_TRUE(Program({"-V", "--points", "--matrix"}).Version);

@@ -6,9 +6,9 @@
 
 namespace quil {
 
-// The most cells a grid index (or a grid of sample values) may have: 32 M, a 5,792 x 5,792
-// grid. It bounds what a grid size in a setting, or two far-apart points of a regular grid, can
-// make a series allocate.
+// The most cells a grid index (or a grid of sample values) may have: 32 M. The index has one
+// more column and row than the grid, so the largest square grid is 5,791 x 5,791. It bounds what
+// a grid size in a setting, or two far-apart points of a regular grid, can make a series allocate.
 inline constexpr int64_t kMaxGridCells = int64_t{1} << 25;
 
 // The most different X (or Z) values an irregular grid tells apart.
