@@ -194,6 +194,11 @@ int main(int argc, char** argv) {
   }
   const std::string out = argc > 3 ? argv[3] : "surface_n" + std::to_string(n) + ".png";
   const std::string canvas = argc > 4 ? argv[4] : "TQuilCanvas3D";
+  // A mistyped name would otherwise measure whichever canvas the chart happens to start with.
+  if (canvas != "TQuilCanvas3D" && canvas != "TGDIPlusCanvas") {
+    std::fprintf(stderr, "surface_png: unknown canvas %s (TQuilCanvas3D or TGDIPlusCanvas)\n", canvas.c_str());
+    return 2;
+  }
   try {
     return Run(n, mode == "warm", out, canvas);
   } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 # The 3D canvas: view options, projection, clipping regions and the plain Cairo canvas.
 target_sources(chart_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/aliased_quad.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/blending_scope.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cairo_raster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cairo_raster_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas3d.cpp

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "canvas/private_fonts.h"
+#include "canvas/valid_utf8.h"
 
 namespace quil {
 
@@ -144,15 +145,16 @@ const TGPTextEngine::TMeasured& TGPTextEngine::MeasureCached(const std::string& 
     measure_.FontGeneration = fontGeneration_;
   }
   PangoLayout* layout = measure_.Layout;
-  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+  const std::string valid = ValidUtf8(text);
+  pango_layout_set_text(layout, valid.c_str(), static_cast<int>(valid.size()));
   ++measureLayouts_;
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   TMeasured m;
   m.Box = {text.empty() ? 0.0 : logical.width / double(PANGO_SCALE), logical.height / double(PANGO_SCALE)};
   m.TypographicWidth = m.Box.Width;
-  const std::size_t trimmed = TrimmedLength(text);
-  if (trimmed < text.size() && pango_layout_get_line_count(layout) == 1) {
+  const std::size_t trimmed = TrimmedLength(valid);
+  if (trimmed < valid.size() && pango_layout_get_line_count(layout) == 1) {
     PangoRectangle pos;
     pango_layout_index_to_pos(layout, static_cast<int>(trimmed), &pos);
     m.TypographicWidth = std::max(0.0, (pos.x - logical.x) / double(PANGO_SCALE));
@@ -185,7 +187,8 @@ TGPTextEngine::TRenderContext& TGPTextEngine::RenderContext(TGPTextHint hint) {
 void TGPTextEngine::Draw(cairo_t* cr, double x, double y, const std::string& text, TGPTextHint hint) {
   if (text.empty()) return;
   PangoLayout* layout = RenderContext(hint).Layout;
-  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+  const std::string valid = ValidUtf8(text);
+  pango_layout_set_text(layout, valid.c_str(), static_cast<int>(valid.size()));
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
   cairo_new_path(cr);
@@ -200,7 +203,8 @@ void TGPTextEngine::AddOutline(TGPPath& path, const std::string& text, double x,
   PangoContext* own = map == contextMap_ ? nullptr : NewContext(map, thAntiAlias);
   PangoLayout* layout = pango_layout_new(own ? own : RenderContext(thAntiAlias).Context);
   ApplyFont(layout, font, emPixels);
-  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+  const std::string valid = ValidUtf8(text);
+  pango_layout_set_text(layout, valid.c_str(), static_cast<int>(valid.size()));
   cairo_move_to(cr, x, y);
   pango_cairo_layout_path(cr, layout);
   cairo_path_t* outline = cairo_copy_path(cr);

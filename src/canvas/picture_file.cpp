@@ -2,8 +2,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,9 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <utility>
 
 #include "canvas/bitmap.h"
+#include "core/user_file.h"
 
 namespace quil {
 
@@ -23,38 +21,6 @@ namespace {
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
   throw EPictureFileError("Cannot write " + path + ": " + reason);
 }
-
-// A new, empty file beside the target, removed again unless Keep is called.
-class TTemporaryFile {
- public:
-  explicit TTemporaryFile(const std::string& target) {
-    const std::filesystem::path path(target);
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    std::string name = ".";
-    name += path.filename().string();
-    name += ".XXXXXX";
-    path_ = (folder / name).string();
-    fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-    if (fd_ < 0) Fail(target, std::strerror(errno));
-  }
-  TTemporaryFile(const TTemporaryFile&) = delete;
-  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
-  ~TTemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
-  }
-
-  int Descriptor() const { return fd_; }
-  const std::string& Path() const { return path_; }
-  // Closes the file; errno tells why when it fails.
-  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-  void Keep() { kept_ = true; }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool kept_ = false;
-};
 
 // Where cairo's encoders write, and the first system error it met.
 struct TFileSink {
@@ -77,33 +43,18 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Renaming over a folder or a device would replace it; only a regular file may be replaced.
-void CheckTarget(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
-    if (errno == ENOENT) return;
-    Fail(path, std::strerror(errno));
-  }
-  if (S_ISDIR(status.st_mode)) Fail(path, std::strerror(EISDIR));
-  if (!S_ISREG(status.st_mode)) Fail(path, "not a regular file");
-}
-
-// Writes a new picture file through a temporary file beside it: write fills the sink, and only a
-// complete, flushed file replaces path.
+// Writes a new picture file through a private temporary file beside it: write fills the sink,
+// and only a complete, flushed file replaces path.
 template <class Write>
 void WriteThroughTemporary(const std::string& path, Write write) {
-  CheckTarget(path);
-  TTemporaryFile file(path);
-  TFileSink sink{file.Descriptor(), 0};
-  write(sink);
-  if (::fsync(file.Descriptor()) != 0) Fail(path, std::strerror(errno));
-  if (!file.Close()) Fail(path, std::strerror(errno));
-  // The temporary file is created private; the picture gets the permissions of a new file.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::chmod(file.Path().c_str(), 0666 & ~mask);
-  if (::rename(file.Path().c_str(), path.c_str()) != 0) Fail(path, std::strerror(errno));
-  file.Keep();
+  try {
+    WriteUserFile(path, [&](int fd) {
+      TFileSink sink{fd, 0};
+      write(sink);
+    });
+  } catch (const EUserFileError& e) {
+    Fail(path, e.Reason());
+  }
 }
 
 void CheckWritten(const std::string& path, const TFileSink& sink, cairo_status_t status) {
@@ -145,9 +96,11 @@ void CheckPictureSize(const std::string& path, int width, int height) {
 }
 
 void CheckPictureFileWritable(const std::string& path) {
-  if (path.empty()) Fail(path, std::strerror(ENOENT));
-  CheckTarget(path);
-  TTemporaryFile probe(path);
+  try {
+    CheckUserFileWritable(path);
+  } catch (const EUserFileError& e) {
+    Fail(path, e.Reason());
+  }
 }
 
 void WritePngFile(const TBitmap& bitmap, const std::string& path) {

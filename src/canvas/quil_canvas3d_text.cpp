@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "canvas/blur_filter.h"
-#include "canvas/quil_blend.h"
+#include "canvas/blending_scope.h"
 #include "canvas/quil_canvas3d.h"
 #include "canvas/text_quality.h"
 #include "core/rounding.h"
@@ -109,12 +109,11 @@ void TQuilCanvas3D::DrawTextShadow(const TQuilShadow& shadow, int factor, int& x
   else
     sy += shadow.VertSize() * factor;
   const TRect area = raster_->TextBounds(sx, sy, text, escapement_);
-  std::unique_ptr<TQuilBlend> blend;
-  if (shadow.Transparency() > 0) blend = BeginBlending(SupportsAlpha() ? TRect{} : area, shadow.Transparency());
+  TBlendingScope blending(*this, SupportsAlpha() ? TRect{} : area, shadow.Transparency());
   raster_->SetTextColor(shadow.Color());
   raster_->TextOut(sx, sy, text, escapement_);
   if (shadow.Smooth()) BlurBufferArea(InflateRect(area, 1, 1), std::max(1, shadow.SmoothBlur()));
-  if (blend) EndBlending(std::move(blend));
+  blending.End();
 }
 
 void TQuilCanvas3D::BlurBufferArea(const TRect& area, int steps) {

@@ -8,4 +8,5 @@ target_sources(chart_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/text_backend_defaults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_layout_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_quality.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/valid_utf8.cpp
 )

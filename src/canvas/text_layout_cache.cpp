@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "canvas/valid_utf8.h"
+
 namespace quil {
 
 namespace {
@@ -106,12 +108,7 @@ PangoLayout* TTextLayoutCache::Build(const TRasterFont& font, const std::string&
     pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(font.InterCharSize * PANGO_SCALE));
   pango_layout_set_attributes(layout, attrs);
   pango_attr_list_unref(attrs);
-  std::string line = SingleLineText(text);
-  if (!g_utf8_validate(line.c_str(), static_cast<gssize>(line.size()), nullptr)) {
-    gchar* valid = g_utf8_make_valid(line.c_str(), static_cast<gssize>(line.size()));
-    line = valid;
-    g_free(valid);
-  }
+  const std::string line = ValidUtf8(SingleLineText(text));
   pango_layout_set_text(layout, line.c_str(), static_cast<int>(line.size()));
   ++built_;
   return layout;

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "canvas/canvas_types.h"
-#include "canvas/quil_blend.h"
+#include "canvas/blending_scope.h"
 #include "chart/chart_legend.h"
 #include "chart/custom_chart.h"
 #include "core/rounding.h"
@@ -14,12 +14,9 @@ void TCustomChartLegend::DrawLegend() {
   TCanvas3D& canvas = chart_.Canvas();
   canvas.BeginEntity("Legend", nullptr, nullptr);
   if (listed_ > 0) {
-    std::unique_ptr<TQuilBlend> blend;
-    if (globalTransparency_ > 0) {
-      const int shadow = std::abs(Shadow().Visible() ? Shadow().Size() : 0);
-      const TRect area = canvas.SupportsAlpha() ? TRect{} : InflateRect(ShapeBounds, shadow, shadow);
-      blend = canvas.BeginBlending(area, globalTransparency_);
-    }
+    const int shadow = std::abs(Shadow().Visible() ? Shadow().Size() : 0);
+    TBlendingScope blending(canvas, canvas.SupportsAlpha() ? TRect{} : InflateRect(ShapeBounds, shadow, shadow),
+                            globalTransparency_);
     Draw(chart_, ShapeBounds, 0, Angle());
     if (drawTitle_) DrawTitle();
     if (!items_.Custom) items_.Clear();
@@ -30,7 +27,7 @@ void TCustomChartLegend::DrawLegend() {
       DrawItem(inverting_ ? LastValue() - position : layoutFirst_ + position, position);
     if (clip) canvas.UnClipRectangle();
     canvas.EndEntity();
-    if (blend) canvas.EndBlending(std::move(blend));
+    blending.End();
   }
   ShapeBounds = OffsetRect(ShapeBounds, -customShift_.X, -customShift_.Y);
   customShift_ = {};

@@ -112,12 +112,13 @@ void TLegendSymbol::Draw(TCanvas3D& canvas, TColor color, const TRect& rect, con
     if (own) canvas.Brush().Gradient().SetVisible(false);
     canvas.Brush().SetColor(color);
   }
-  if (!canvas.Pen().Visible()) {
-    if (canvas.Brush().Style() != bsClear) canvas.Rectangle(rect);
+  if (!canvas.Pen().Visible() || canvas.Pen().Style() == psClear) {
+    // The fill covers the right and bottom edges of the rectangle too.
+    if (canvas.Brush().Style() != bsClear) canvas.Rectangle({rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1});
     return;
   }
   if (defaultPen_ && color == clBlack && legendColor == clBlack) canvas.Pen().SetColor(clWhite);
-  const int inset = canvas.Pen().Width() / 2;
+  const int inset = canvas.Pen().Width();
   canvas.Rectangle(InflateRect(rect, -inset, -inset));
 }
 

@@ -56,6 +56,10 @@ std::string QuilMsg_PaletteFileLine;
 std::string QuilMsg_PaletteFileTooMany;
 std::string QuilMsg_PaletteFileTooLarge;
 std::string QuilMsg_PaletteFileBinary;
+std::string QuilMsg_FormFileOpen;
+std::string QuilMsg_FormFileRead;
+std::string QuilMsg_FormFileWrite;
+std::string QuilMsg_FormFileContent;
 std::string QuilMsg_NoValueAtXZ;
 std::string QuilMsg_GridPosition;
 std::string QuilMsg_GridSize;
@@ -137,13 +141,17 @@ const std::vector<std::pair<std::reference_wrapper<std::string>, const char*>>& 
       {QuilMsg_Color, "Color"},
       {QuilMsg_UpToValue, "Up to Value"},
       {QuilMsg_PaletteSteps, "Palette steps must not exceed %d"},
-      {QuilMsg_PaletteFileOpen, "Cannot open palette file %s"},
-      {QuilMsg_PaletteFileWrite, "Cannot write palette file %s"},
+      {QuilMsg_PaletteFileOpen, "Cannot open palette file %s: %s"},
+      {QuilMsg_PaletteFileWrite, "Cannot write palette file %s: %s"},
       {QuilMsg_PaletteFileEmpty, "Palette file %s holds no palette"},
       {QuilMsg_PaletteFileLine, "Palette file %s, line %d is not a colour followed by a value"},
       {QuilMsg_PaletteFileTooMany, "Palette file %s holds more than %d entries"},
       {QuilMsg_PaletteFileTooLarge, "Palette file %s is larger than %d bytes"},
       {QuilMsg_PaletteFileBinary, "Palette file %s is not a text file"},
+      {QuilMsg_FormFileOpen, "Cannot open form file %s: %s"},
+      {QuilMsg_FormFileRead, "Cannot read form file %s: %s"},
+      {QuilMsg_FormFileWrite, "Cannot write form file %s: %s"},
+      {QuilMsg_FormFileContent, "Form file %s: %s"},
       {QuilMsg_NoValueAtXZ, "No value found at XZ: %d %d"},
       {QuilMsg_GridPosition, "Grid position %d %d is outside the grid (%d to %d, %d to %d)"},
       {QuilMsg_GridSize, "Grid of %d x %d values is not possible: sizes are 0 or more and a grid holds at most %d cells"},

@@ -73,6 +73,12 @@ extern std::string QuilMsg_PaletteFileTooMany;
 extern std::string QuilMsg_PaletteFileTooLarge;
 extern std::string QuilMsg_PaletteFileBinary;
 
+// Stored window (form description) files.
+extern std::string QuilMsg_FormFileOpen;
+extern std::string QuilMsg_FormFileRead;
+extern std::string QuilMsg_FormFileWrite;
+extern std::string QuilMsg_FormFileContent;
+
 // Grid index of 3D grid series.
 extern std::string QuilMsg_NoValueAtXZ;
 extern std::string QuilMsg_GridPosition;

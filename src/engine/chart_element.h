@@ -54,7 +54,7 @@ class TCustomChartElement : public TComponent {
   void Repaint() const;
   // A drawing attribute of the element changed.
   virtual void CanvasChanged(TPersistent& sender);
-  // Editors are not part of this library: no element names one.
+  // The editor a designer would open for the element, by class name; most elements name none.
   virtual std::string GetEditorClass() const { return {}; }
 
   // From another element: Active, Brush, Pen, Tag and TagObject.

@@ -1,7 +1,6 @@
 #include <algorithm>
-#include <memory>
 
-#include "canvas/quil_blend.h"
+#include "canvas/blending_scope.h"
 #include "engine/axis_panel.h"
 #include "engine/series.h"
 
@@ -51,8 +50,7 @@ void ROvedeSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
   TCustomAxisPanel* chart = ParenrOvede();
   if (!chart) return;
   TCanvas3D& canvas = chart->Canvas();
-  std::unique_ptr<TQuilBlend> blend;
-  if (Transparency() > 0) blend = canvas.BeginBlending(rect, Transparency());
+  TBlendingScope blending(canvas, rect, Transparency());
   const TBitmap* graphic = nullptr;
   if (valueIndex == -1) {
     const TSeriesLegend* legend = LegendOrNull();
@@ -62,7 +60,7 @@ void ROvedeSeries::DrawLegendShape(int valueIndex, const TRect& rect) {
     canvas.Brush().SetColor(LegendItemColor(valueIndex));
   }
   chart->DrawLegendShape(rect, graphic);
-  if (blend) canvas.EndBlending(std::move(blend));
+  blending.End();
 }
 
 }  // namespace quil

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "canvas/canvas_geometry.h"
-#include "canvas/quil_blend.h"
+#include "canvas/blending_scope.h"
 #include "canvas/shadow_drawing.h"
 #include "panel/custom_shape.h"
 #include "panel/quil_panel.h"
@@ -65,19 +65,16 @@ void TQuilCustomShape::InternalDraw(TCustomQuilPanel& panel, const std::vector<T
                                     bool useRect, const TRect& rect) {
   if (useRect ? rect.IsEmpty() : points.empty()) return;
   TCanvas3D& canvas = panel.Canvas();
-  std::unique_ptr<TQuilBlend> blend;
-  if (transparency_ != 0) {
-    TRect area;
-    if (!canvas.SupportsAlpha()) {
-      if (!useRect)
-        area = PolygonBounds(points);
-      else if (angle != 0)
-        area = PolygonBounds(TurnedCorners(rect, angle));
-      else
-        area = rect;
-    }
-    blend = canvas.BeginBlending(area, transparency_);
+  TRect area;
+  if (transparency_ > 0 && !canvas.SupportsAlpha()) {
+    if (!useRect)
+      area = PolygonBounds(points);
+    else if (angle != 0)
+      area = PolygonBounds(TurnedCorners(rect, angle));
+    else
+      area = rect;
   }
+  TBlendingScope blending(canvas, area, transparency_);
   if (transparent_) {
     canvas.Brush().SetStyle(bsClear);
   } else {
@@ -91,15 +88,14 @@ void TQuilCustomShape::InternalDraw(TCustomQuilPanel& panel, const std::vector<T
     DoDraw(panel, points, z, angle, rect);
   if (!transparent_ && angle == 0) DrawBevel(canvas, rect);
   DrawChildren(panel, rect, z, angle);
-  if (blend) {
-    // A picture without an image can still filter what the shape drew.
-    if (picture_ && picture_->Empty() && picture_->Filters().Count() > 0 && !blend->Rect().IsEmpty()) {
-      TBitmap drawn = canvas.CopyArea(blend->Rect());
-      picture_->Filters().ApplyTo(drawn);
-      canvas.PutArea(drawn, blend->Rect().TopLeft());
-    }
-    canvas.EndBlending(std::move(blend));
+  // A picture without an image can still filter what the shape drew.
+  const TQuilBlend* blend = blending.Blend();
+  if (blend && picture_ && picture_->Empty() && picture_->Filters().Count() > 0 && !blend->Rect().IsEmpty()) {
+    TBitmap drawn = canvas.CopyArea(blend->Rect());
+    picture_->Filters().ApplyTo(drawn);
+    canvas.PutArea(drawn, blend->Rect().TopLeft());
   }
+  blending.End();
 }
 
 void TQuilCustomShape::DrawShadowAndEmboss(TCanvas3D& canvas, const std::vector<TPoint>& points, int angle,

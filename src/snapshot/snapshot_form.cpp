@@ -9,6 +9,10 @@ std::unique_ptr<TForm> SnapshotForm(const TSnapshotFormOptions& options) {
   return options.FormFile.empty() ? CreateMainForm() : LoadFormFile(options.FormFile);
 }
 
+void CheckSnapshotForm(const TSnapshotFormOptions& options) {
+  if (!options.SaveFormFile.empty()) CheckFormFileWritable(options.SaveFormFile);
+}
+
 void SaveSnapshotForm(const TSnapshotFormOptions& options, TForm& form) {
   if (!options.SaveFormFile.empty()) SaveFormFile(form, options.SaveFormFile);
 }

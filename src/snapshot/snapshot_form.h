@@ -18,6 +18,9 @@ struct TSnapshotFormOptions {
 // The window to draw: read from the option's file, or the main window.
 std::unique_ptr<TForm> SnapshotForm(const TSnapshotFormOptions& options);
 
+// Fails when the description asked for cannot be written, before anything is drawn.
+void CheckSnapshotForm(const TSnapshotFormOptions& options);
+
 // Stores form when asked to.
 void SaveSnapshotForm(const TSnapshotFormOptions& options, TForm& form);
 

@@ -1,6 +1,7 @@
 // chart_snapshot: draws a window's chart without a display and writes it as a PNG, through the
 // same paint path the window uses. The window is the main window, or the one a stored
 // description file describes; a data file fills its surface. "chart_snapshot --help" lists it all.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -37,9 +38,11 @@ void UseCanvas(quil::TControl& chart, const std::string& canvasClass) {
 bool ValidSide(int value) { return value >= 1 && value <= quil::kMaxSnapshotSide; }
 
 void Snapshot(quil::TSnapshotOptions options) {
-  // Before the render: a large picture is not drawn for a file that cannot be written.
+  // Before the render: a large picture is not drawn, nor a picture written, for files that
+  // cannot be written.
   quil::CheckSnapshotOutput(options.Output);
-  const quil::TLibraryStartup library;
+  const quil::TLibraryStartup library;  // the messages' texts come with it
+  quil::CheckSnapshotForm(options.Form);
   auto form = quil::SnapshotForm(options.Form);
   quil::TControl* chart = quil::FirstChart(*form);
   if (!chart) throw quil::EQuilError("The window holds no chart");
@@ -63,6 +66,9 @@ void Snapshot(quil::TSnapshotOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Beyond the file-size limit a write then fails with a message and the private temporary file
+  // is removed; the signal's default would end the program on the spot and leave it behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   quil::TSnapshotOptions options;
   try {
     options = quil::ParseSnapshotOptions(argc, argv);

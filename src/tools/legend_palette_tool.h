@@ -94,6 +94,8 @@ class TLegendPaletteTool : public TQuilCustomToolSeries, public IQuilEventListen
 
   std::string Description() const override;
   std::string LongDescription() const override;
+  // Editors are not part of this library; the name is what a designer looks them up by.
+  std::string GetEditorClass() const override { return "TLegendPaletteEditor"; }
 
   // Draws the bar after the host has drawn everything else.
   void ChartEvent(ROvedeToolEvent event) override;

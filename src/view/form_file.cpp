@@ -1,51 +1,61 @@
 #include "view/form_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
-#include "view/main_form.h"
 #include "core/exceptions.h"
+#include "core/messages.h"
+#include "core/user_file.h"
 #include "engine/axis_panel.h"
+#include "view/main_form.h"
 
 namespace quil {
 
 namespace {
 
-std::string SystemError(const char* what, const std::string& path) {
-  return QuilFormat("%s %s: %s", what, path, std::strerror(errno));
+[[noreturn]] void FailUserFile(const EUserFileError& e) {
+  const std::string& pattern = e.Step() == EUserFileError::ufOpen    ? QuilMsg_FormFileOpen
+                               : e.Step() == EUserFileError::ufWrite ? QuilMsg_FormFileWrite
+                                                                     : QuilMsg_FormFileRead;
+  throw EQuilError(QuilFormat(pattern, e.Path(), e.Reason()));
 }
 
 }  // namespace
 
 std::unique_ptr<TForm> LoadFormFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EQuilError(SystemError("Cannot open", path));
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EQuilError(SystemError("Cannot read", path));
-  return ReadFormDescription(bytes);
+  std::string bytes;
+  try {
+    bytes = ReadUserFile(path, kMaxFormFileSize);
+  } catch (const EUserFileError& e) {
+    FailUserFile(e);
+  }
+  try {
+    return ReadFormDescription(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  } catch (const EQuilError& e) {
+    throw EQuilError(QuilFormat(QuilMsg_FormFileContent, path, e.what()));
+  }
+}
+
+void CheckFormFileWritable(const std::string& path) {
+  try {
+    CheckUserFileWritable(path);
+  } catch (const EUserFileError& e) {
+    FailUserFile(e);
+  }
 }
 
 void SaveFormFile(TForm& form, const std::string& path) {
   const std::vector<uint8_t> bytes = WriteFormDescription(form);
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw EQuilError(SystemError("Cannot create", temporary));
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      throw EQuilError(SystemError("Cannot write", temporary));
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string message = SystemError("Cannot write", path);
-    std::remove(temporary.c_str());
-    throw EQuilError(message);
+  if (bytes.size() > kMaxFormFileSize)
+    throw EQuilError(QuilFormat(QuilMsg_FormFileWrite, path,
+                                "the description would be larger than " + std::to_string(kMaxFormFileSize) +
+                                    " bytes, more than a form file may hold"));
+  try {
+    WriteUserFile(path, bytes);
+  } catch (const EUserFileError& e) {
+    FailUserFile(e);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -145,6 +146,36 @@ TEST_P(LegendDrawingTest, AnEmptySeriesDrawsNoLegend) {
     for (int x = 0; x < shown.Width(); ++x) ASSERT_EQ(shown.Pixel(x, y), hidden.Pixel(x, y)) << x << "," << y;
 }
 
+int DifferingPixels(const TBitmap& a, const TBitmap& b) {
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) count += a.Pixel(x, y) != b.Pixel(x, y);
+  return count;
+}
+
+// Translucency begun for the legend box or for a series' symbol ends with it, on both canvases.
+// Left open, everything later is drawn translucent over what the buffer held: a paint after a
+// change then still shows much of the picture before it.
+TEST_P(LegendDrawingTest, TranslucentLegendsAndSymbolsLeaveLaterPaintsOpaque) {
+  ROvedeSeries& red = AddSeries("Red", 3, clRed);
+  ROvedeSeries& green = AddSeries("Green", 3, clGreen);
+  const TBitmap opaque = host->Render();
+  const TPoint symbol = Middle(Legend().Items()[0].Symbol);
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step == 0 ? "translucent legend" : "translucent series");
+    Legend().SetGlobalTransparency(step == 0 ? 50 : 0);
+    red.SetTransparency(step == 0 ? 0 : 50);
+    const TBitmap first = host->Render();
+    EXPECT_FALSE(Near(first.Pixel(symbol.X, symbol.Y), opaque.Pixel(symbol.X, symbol.Y), 20))
+        << "the symbol lets the background through";
+    green.SetSeriesColor(clYellow);
+    host->Render();
+    green.SetSeriesColor(clGreen);
+    EXPECT_EQ(DifferingPixels(first, host->Render()), 0) << "the same chart looks the same after a change and back";
+  }
+  Save(host->Render(), "legend_translucent_symbol_" + CanvasName() + ".png");
+}
+
 TEST_P(LegendDrawingTest, PicturesOfEachSide) {
   chart.SetView3D(true);
   chart.Title().SetText({"Legend"});
@@ -171,6 +202,46 @@ TEST_P(LegendDrawingTest, PicturesOfEachSide) {
   Save(host->Render(), "legend_values_bottom_" + CanvasName() + ".png");
   Legend().SetAlignment(laRight);
   Save(host->Render(), "legend_values_right_" + CanvasName() + ".png");
+}
+
+// The smallest rectangle around the pixels of the colour within two pixels of r.
+TRect PixelsAround(const TBitmap& image, const TRect& r, TColor color) {
+  TRect box{r.Right + 2, r.Bottom + 2, r.Left - 2, r.Top - 2};
+  for (int y = r.Top - 2; y < r.Bottom + 2; ++y)
+    for (int x = r.Left - 2; x < r.Right + 2; ++x)
+      if (image.Pixel(x, y) == color)
+        box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+  return box;
+}
+
+using LegendSymbolBox = LegendTest;
+
+// On the plain canvas, whose rectangles fill exactly their pixels: a symbol without outline is
+// filled one pixel beyond its rectangle to the right and bottom; an outlined one is drawn inset
+// by the whole pen width on every side.
+TEST_F(LegendSymbolBox, FillAndOutlineSitWhereThePenWidthPutsThem) {
+  ROvedeSeries& red = AddSeries("Red", 3, clRed);
+  AddSeries("Green", 3, clGreen);
+  red.Pen().SetVisible(false);
+  const TBitmap filled = host->Render();
+  const TRect symbol = Legend().Items()[0].Symbol;
+  ASSERT_GT(symbol.Height(), 8);
+  EXPECT_EQ(PixelsAround(filled, symbol, clRed), (TRect{symbol.Left, symbol.Top, symbol.Right + 1, symbol.Bottom + 1}));
+  red.Pen().SetVisible(true);
+  red.Pen().SetColor(clBlue);
+  red.Pen().SetWidth(1);
+  EXPECT_EQ(PixelsAround(host->Render(), symbol, clBlue), InflateRect(symbol, -1, -1));
+  // A wider pen is centred on the inset rectangle's edges: its outer half stays inside.
+  for (int width : {2, 3}) {
+    SCOPED_TRACE(width);
+    red.Pen().SetWidth(width);
+    const TRect outline = PixelsAround(host->Render(), symbol, clBlue);
+    const int inside = width - width / 2;
+    EXPECT_GE(outline.Left, symbol.Left + inside);
+    EXPECT_GE(outline.Top, symbol.Top + inside);
+    EXPECT_LE(outline.Right, symbol.Right - inside);
+    EXPECT_LE(outline.Bottom, symbol.Bottom - inside);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvases, LegendDrawingTest, ::testing::Bool(),

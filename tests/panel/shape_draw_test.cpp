@@ -1,5 +1,8 @@
 #include "shape_fixture.h"
 
+#include "canvas/gdiplus_canvas.h"
+#include "canvas/gdiplus_startup.h"
+#include "canvas/quil_canvas3d.h"
 #include "panel/shape_outline.h"
 
 namespace quil {
@@ -129,6 +132,28 @@ TEST_F(PlacedBox, TranslucentBoxLetsTheBackgroundThrough) {
   const TColor c = Pixel(120, 80);
   EXPECT_NEAR(GetRValue(c), 128, 2);
   EXPECT_NEAR(GetBValue(c), 255, 1);
+}
+
+// The anti-aliased canvas keeps a translucent drawing's opacity until the drawing ends: the box
+// must end it, or later paints (their white background included) are drawn translucent over the
+// picture before, and the box painted blue again after a red paint would still show red.
+TEST_F(PlacedBox, TranslucentBoxOnTheAntiAliasedCanvasLeavesLaterPaintsOpaque) {
+  GDIPlusStartup();
+  panel->SetInternalCanvas(std::make_unique<TGDIPlusCanvas>());
+  box->SetColor(clBlue);
+  box->SetTransparency(50);
+  const TBitmap first = PaintBox();
+  const TColor mixed = first.Pixel(120, 80);
+  EXPECT_NEAR(GetRValue(mixed), 128, 2);
+  EXPECT_NEAR(GetBValue(mixed), 255, 1);
+  box->SetColor(clRed);
+  PaintBox();
+  box->SetColor(clBlue);
+  const TBitmap& again = PaintBox();
+  for (TPoint p : {TPoint{120, 80}, TPoint{10, 10}, TPoint{300, 200}})
+    EXPECT_EQ(again.Pixel(p.X, p.Y), first.Pixel(p.X, p.Y)) << p.X << "," << p.Y;
+  panel->SetInternalCanvas(std::make_unique<TQuilCanvas3D>());
+  GDIPlusShutdown();
 }
 
 TEST_F(PlacedBox, GradientFillsTheBox) {

@@ -73,6 +73,42 @@ TEST_F(SnapshotCommandTest, AFailedWriteKeepsTheOldPicture) {
   EXPECT_TRUE(Others(out).empty()) << "a temporary file was left behind";
 }
 
+// Started as from a shell, where the file-size limit's signal ends a process on the spot, the
+// program still removes its private temporary file, in every format, and keeps the old picture.
+TEST_F(SnapshotCommandTest, TheFileSizeLimitLeavesNoTemporaryFileBehind) {
+  for (const char* name : {"chart.png", "chart.svg", "chart.pdf"}) {
+    SCOPED_TRACE(name);
+    const fs::path out = dir_ / name;
+    ASSERT_EQ(Run({out.string(), "64", "48"}).Status, 0);
+    const std::string before = [&] {
+      std::ifstream in(out, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(in)), {});
+    }();
+    TLimits limits;
+    limits.FileSize = before.size() / 2;
+    limits.FileSizeSignal = true;
+    const TRun run = Run({out.string(), "913", "705"}, limits);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Errors, "chart_snapshot: Cannot write " + out.string() + ": File too large\n");
+    std::ifstream after(out, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), before);
+    EXPECT_TRUE(Others(out).empty()) << "a temporary file was left behind";
+    fs::remove(out);
+  }
+}
+
+// Text that is not UTF-8 reaches the picture with replacement characters, without the text
+// layout's warnings on the terminal.
+TEST_F(SnapshotCommandTest, ATitleThatIsNotUtf8IsDrawnWithoutWarnings) {
+  const fs::path out = dir_ / "chart.png";
+  for (const char* canvas : {"TGDIPlusCanvas", "TQuilCanvas3D"}) {
+    SCOPED_TRACE(canvas);
+    const TRun run = Run({"--canvas", canvas, "--title", "caf\xe9 \xff\xfe cut \xe2\x82", out.string(), "200", "100"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Errors, "");
+  }
+}
+
 // The extension chooses the format; the vector files have the asked size in pixels.
 TEST_F(SnapshotCommandTest, WritesSvgAndPdfByTheExtension) {
   const struct {

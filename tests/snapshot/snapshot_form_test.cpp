@@ -1,6 +1,7 @@
 // chart_snapshot run as a separate process on stored window descriptions.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -111,6 +112,27 @@ TEST_F(SnapshotForm, UnreadableDescriptionIsReportedAndNothingIsWritten) {
   EXPECT_EQ(missing.Status, 1);
   EXPECT_NE(missing.Errors.find("Cannot open"), std::string::npos) << missing.Errors;
   EXPECT_EQ(Snapshot("--form").Status, 2);
+}
+
+// A description that cannot be stored is found before the picture is drawn or written.
+TEST_F(SnapshotForm, AnUnwritableSaveFormIsReportedBeforeAnythingIsWritten) {
+  const fs::path fifo = dir_ / "fifo.form";
+  fs::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    fs::path Target;
+    std::string Reason;
+  } cases[] = {{fifo, "not a regular file"},
+               {dir_, "Is a directory"},
+               {dir_ / "none" / "saved.form", "No such file or directory"}};
+  for (const auto& c : cases) {
+    const TRun run = Snapshot("--save-form '" + c.Target.string() + "' '" + (dir_ / "out.png").string() + "' 100 100");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Errors, "chart_snapshot: Cannot write form file " + c.Target.string() + ": " + c.Reason + "\n");
+    EXPECT_FALSE(fs::exists(dir_ / "out.png"));
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  fs::remove(fifo);
 }
 
 }  // namespace

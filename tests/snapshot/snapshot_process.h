@@ -29,6 +29,9 @@ struct TRun {
 struct TLimits {
   std::optional<rlim_t> FileSize;
   std::optional<rlim_t> AddressSpace;
+  // Leaves SIGXFSZ as a shell leaves it, ending a process that writes past FileSize unless the
+  // process itself sees to it; otherwise the child starts with it ignored.
+  bool FileSizeSignal = false;
 };
 
 inline bool Sanitized() {
@@ -62,7 +65,7 @@ class SnapshotCommandTest : public ::testing::Test {
       const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (out >= 0) dup2(out, STDOUT_FILENO);
       if (limits.FileSize) {
-        signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        signal(SIGXFSZ, limits.FileSizeSignal ? SIG_DFL : SIG_IGN);  // ignored: a write past the limit fails with EFBIG
         const rlimit limit{*limits.FileSize, *limits.FileSize};
         setrlimit(RLIMIT_FSIZE, &limit);
       }

@@ -35,6 +35,7 @@ TEST(LegendPaletteTool, StartsAsASmallWhiteChartWithAxesAcrossItsBands) {
   EXPECT_EQ(tool.PointerOrNull(), nullptr) << "made on first use only";
   EXPECT_EQ(tool.Description(), "Legend Palette");
   EXPECT_EQ(tool.LongDescription(), "Displays legend made with 3D series palette colors");
+  EXPECT_EQ(tool.GetEditorClass(), "TLegendPaletteEditor");
 
   TPaletteChart& chart = tool.PaletteChart();
   EXPECT_FALSE(chart.BufferedDisplay());

@@ -4,13 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "core/messages.h"
 #include "core/properties.h"
+#include "core/user_file.h"
 #include "engine/chart_exception.h"
 #include "engine/format_float.h"
 
@@ -64,18 +64,18 @@ std::optional<TColor> ParseColor(std::string_view text) {
 
 [[noreturn]] void Fail(const std::string& message) { throw ChartException(message); }
 
+// The file's text without a UTF-8 byte-order mark.
 std::string ReadWhole(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) Fail(QuilFormat(QuilMsg_PaletteFileOpen, fileName));
   std::string text;
-  std::vector<char> chunk(1 << 16);
-  while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxPaletteFileSize)
+  try {
+    text = ReadUserFile(fileName, kMaxPaletteFileSize);
+  } catch (const EUserFileError& e) {
+    if (e.Step() == EUserFileError::ufTooLarge)
       Fail(QuilFormat(QuilMsg_PaletteFileTooLarge, fileName, std::to_string(kMaxPaletteFileSize)));
+    Fail(QuilFormat(QuilMsg_PaletteFileOpen, fileName, e.Reason()));
   }
-  if (in.bad()) Fail(QuilFormat(QuilMsg_PaletteFileOpen, fileName));
   if (text.find('\0') != std::string::npos) Fail(QuilFormat(QuilMsg_PaletteFileBinary, fileName));
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   return text;
 }
 
@@ -155,13 +155,18 @@ TCustom3DPalette ReadPaletteFile(const std::string& fileName, const TFormatSetti
 }
 
 void WritePaletteFile(const std::string& fileName, const TCustom3DPalette& palette, const TFormatSettings& settings) {
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  if (!out) Fail(QuilFormat(QuilMsg_PaletteFileWrite, fileName));
-  out << "// " << QuilMsg_Color << ' ' << QuilMsg_UpToValue << '\n';
-  for (const TGridPalette& entry : palette)
-    out << static_cast<int32_t>(entry.Color) << ' ' << FloatToStr(entry.UpToValue, settings) << '\n';
-  out.close();
-  if (!out) Fail(QuilFormat(QuilMsg_PaletteFileWrite, fileName));
+  std::string text = "// " + QuilMsg_Color + ' ' + QuilMsg_UpToValue + '\n';
+  for (const TGridPalette& entry : palette) {
+    text += std::to_string(static_cast<int32_t>(entry.Color));
+    text += ' ';
+    text += FloatToStr(entry.UpToValue, settings);
+    text += '\n';
+  }
+  try {
+    WriteUserFile(fileName, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  } catch (const EUserFileError& e) {
+    Fail(QuilFormat(QuilMsg_PaletteFileWrite, fileName, e.Reason()));
+  }
 }
 
 }  // namespace quil

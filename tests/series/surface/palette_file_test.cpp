@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "engine/format_test_settings.h"
 #include "series/surface/custom3d_palette_series.h"
 #include "series/surface/palette_file.h"
+#include "support/hang_guard.h"
 
 namespace quil {
 namespace {
@@ -163,10 +166,45 @@ TEST_F(PaletteFileTest, BadFilesRaiseAClearErrorAndChangeNothing) {
     std::filesystem::resize_file(Write(""), kMaxPaletteFileSize + 10);
     expectUnchanged(Path(), "is larger than");
   }
-  SCOPED_TRACE("missing and unreadable");
-  expectUnchanged(Path("missing.txt"), "Cannot open palette file");
-  expectUnchanged(dir_.string(), "Cannot open palette file");
+  SCOPED_TRACE("missing, unreadable and not a regular file: the message says why");
+  expectUnchanged(Path("missing.txt"), "Cannot open palette file " + Path("missing.txt") + ": No such file or directory");
+  expectUnchanged(dir_.string(), "Cannot open palette file " + dir_.string() + ": Is a directory");
+  expectUnchanged("/dev/zero", "Cannot open palette file /dev/zero: not a regular file");
+  {
+    const testing::THangGuard guard;  // a FIFO opened for reading used to wait for a writer for ever
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    expectUnchanged(Path("fifo"), "Cannot open palette file " + Path("fifo") + ": not a regular file");
+  }
   EXPECT_THROW(series.SavePaletteToFile((dir_ / "no-such-folder" / "p.txt").string()), ChartException);
+}
+
+// As the other readers do, a byte-order mark some editors put at the start of a UTF-8 file is
+// passed over, not read as part of the first line.
+TEST_F(PaletteFileTest, AByteOrderMarkIsSkipped) {
+  TCustom3DPaletteSeries series;
+  series.LoadPaletteFromFile(Write("\xEF\xBB\xBF" "255 1.5\n65280 2\n"));
+  ExpectSameEntries(series.Palette(), {{1.5, 255, {}}, {2, 65280, {}}});
+  series.LoadPaletteFromFile(Write("\xEF\xBB\xBF// Color Up to Value\n16711680 3\n"));
+  ExpectSameEntries(series.Palette(), {{3, 16711680, {}}});
+}
+
+// Saving replaces a regular file whole and refuses anything else, leaving it as it was.
+TEST_F(PaletteFileTest, SavingRefusesWhatIsNotARegularFile) {
+  TCustom3DPaletteSeries series;
+  series.SetPalette({{1, clRed, {}}, {2, clBlue, {}}});
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  try {
+    series.SavePaletteToFile(Path("fifo"));
+    ADD_FAILURE() << "saved";
+  } catch (const ChartException& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot write palette file " + Path("fifo") + ": not a regular file");
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(Path("fifo")));
+  Write("older", "saved.txt");
+  series.SavePaletteToFile(Path("saved.txt"));
+  TCustom3DPaletteSeries loaded;
+  loaded.LoadPaletteFromFile(Path("saved.txt"));
+  ExpectSameEntries(loaded.Palette(), series.Palette());
 }
 
 TEST(PaletteValueText, NumbersInTheSettingsNotation) {

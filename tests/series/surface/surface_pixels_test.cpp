@@ -273,6 +273,31 @@ TEST_F(SurfacePixelsTest, TranslucentCellsShowWhatIsBehindThem) {
   }
 }
 
+// The legend's palette symbols are drawn translucent like the cells; on the anti-aliased canvas
+// that must end with each symbol, or every later paint is drawn all but fully transparent over
+// the picture before: the surface would stay on the screen after it was switched off.
+TEST_F(SurfacePixelsTest, TranslucentCellsLeaveLaterPaintsOpaqueWithTheLegendShown) {
+  UseAntiAliasedCanvas();
+  Build([](int x, int) { return 1.0 + x; });
+  chart.View3DOptions().SetRotation(345);
+  series.SetTransparency(50);
+  Render();
+  series.SetActive(false);
+  const TBitmap behind = Render();
+  series.SetActive(true);
+  const TBitmap shown = Render();
+  ASSERT_GT(chart.Legend().Items().Count(), 0);
+  const TPoint p = Centre({1, 0});
+  EXPECT_NE(shown.Pixel(p.X, p.Y), behind.Pixel(p.X, p.Y)) << "the cell is drawn";
+  EXPECT_EQ(Render().Pixel(p.X, p.Y), shown.Pixel(p.X, p.Y));
+  series.SetActive(false);
+  const TBitmap& hidden = Render();
+  int differing = 0;
+  for (int y = 0; y < hidden.Height(); ++y)
+    for (int x = 0; x < hidden.Width(); ++x) differing += hidden.Pixel(x, y) != behind.Pixel(x, y);
+  EXPECT_EQ(differing, 0) << "the surface is gone";
+}
+
 TEST_F(SurfacePixelsTest, SideWallsCloseTheSurfaceDownToItsLowestValue) {
   Build([](int x, int z) { return 1.0 + 0.5 * x + 0.2 * z; });
   chart.View3DOptions().SetRotation(345);
