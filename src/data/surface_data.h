@@ -90,8 +90,9 @@ struct TSurfaceDataSets {
 // without a number written unquoted, or beginning with a separator, is a header. Numbers are
 // decimal with an optional exponent; "nan", "NA", an empty field and Missing are holes.
 //
-// Form: three values a line are points (x, y, height); one, two or ten and more are a matrix;
-// four to nine values a line are read as a matrix, and Notice says so and names --points.
+// Form: three values a line are points (x, y, height), any other count a matrix; four to nine
+// values a line in a data set of at least twice as many lines could be columns of points, so
+// Notice says how the file was read and names --points.
 // A matrix whose header begins with an empty name, or is one name short, has row names in its
 // first column: the header's names are the columns' x and the row names the rows' y when they
 // are numbers, else the places count.

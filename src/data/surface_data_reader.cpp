@@ -19,8 +19,8 @@ namespace quil {
 
 namespace {
 
-// Lines of this many values could as well be columns of points (x, y, time, height, ...): read as a
-// matrix, but the reading is told.
+// Lines of fewer values, in a data set of at least twice as many lines, could as well be columns
+// of points (x, y, time, height, ...): read as a matrix, but the reading is told.
 constexpr std::size_t kFewestMatrixColumnsWithoutNotice = 10;
 
 std::string_view TrimmedComment(std::string_view line) {
@@ -79,6 +79,8 @@ class TSurfaceDataParser {
   std::string headerNames_[3];
   std::string fileHeader_;
   std::string notice_;
+  // Read as a matrix by the automatic rule although its lines could be points.
+  bool guessedMatrix_ = false;
   // The comment line since the last data line: the next data set's name.
   std::string pendingName_;
   int setCount_ = 0;
@@ -146,8 +148,7 @@ void TSurfaceDataParser::TakeFirstDataLine(std::string_view content) {
   if (form_ == TDataForm::Auto && HeadsRowNames(fileHeader_, fileColumns_)) form_ = TDataForm::Matrix;
   if (form_ == TDataForm::Auto) {
     form_ = fileColumns_ == 3 ? TDataForm::Points : TDataForm::Matrix;
-    if (fileColumns_ > 3 && fileColumns_ < kFewestMatrixColumnsWithoutNotice)
-      notice_ = QuilFormat(QuilMsg_DataFileAmbiguous, File(), std::to_string(fileColumns_));
+    guessedMatrix_ = fileColumns_ > 3 && fileColumns_ < kFewestMatrixColumnsWithoutNotice;
   }
   if (form_ == TDataForm::Points) TakeColumnNames();
 }
@@ -315,6 +316,8 @@ void TSurfaceDataParser::FinishSet() {
     CheckMatrixGrid(data_, File());
   if (data_.PointCount() == 0) FailFile(QuilFormat(QuilMsg_DataFileEmpty, File()));
   CheckValueRanges(data_, File());
+  if (guessedMatrix_ && static_cast<std::size_t>(data_.Rows) >= 2 * fileColumns_)
+    notice_ = QuilFormat(QuilMsg_DataFileAmbiguous, File(), std::to_string(fileColumns_));
   sets_.push_back(std::move(data_));
 }
 

@@ -88,8 +88,8 @@ std::string DataFileHelp() {
   return R"(A data file holds points, one a line: x, y, height (x and y place it, the height
 is drawn up), or a matrix of heights, one grid row a line (x is the column, y
 the row); or it is a 2-D NumPy array (.npy), read as a matrix. Three values a
-line are points, any other count a matrix (four to nine values a line are read
-as a matrix with a note on stderr: --points reads them as points).
+line are points, any other count a matrix (four to nine values a line in at
+least twice as many lines could be points: a note on stderr names --points).
 Values are separated by semicolons, commas, tabs or blanks, found from the first
 data line; a semicolon file may write "," as its decimal mark. Fields may be
 quoted as CSV writers quote them. '#' starts a comment; a first line without

@@ -72,6 +72,25 @@ TEST_F(DataLines, ContentLinesLeaveOutBlankAndCommentLines) {
   }
 }
 
+// Storage is reserved for each data set from these counts, so they must split where the reader
+// does: at two or more blank lines, whatever comments lie between.
+TEST_F(DataLines, ContentLinesAreCountedForEachDataSet) {
+  struct TCase {
+    std::string Bytes;
+    std::vector<std::size_t> Sets;
+  };
+  for (const TCase& c : std::vector<TCase>{
+           {"", {0}},
+           {"\n\n\n1 2\n3 4\n", {2}},
+           {"1\n\n2\n3\n", {3}},
+           {"1\n\n\n2\n3\n\n \t\n# set 3\n4\n", {1, 2, 1}},
+           {"x y\n1 2\n\r\n\r\nx y\n3 4\n5 6\n\n\n", {2, 3}},
+       }) {
+    TDataLineReader reader(Write("sets.txt", c.Bytes));
+    EXPECT_EQ(reader.SetContentLines(), c.Sets) << c.Bytes;
+  }
+}
+
 TEST_F(DataLines, ControlBytesAndOverlongLinesNameTheLine) {
   struct TCase {
     std::string Bytes;

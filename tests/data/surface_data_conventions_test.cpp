@@ -64,7 +64,7 @@ TEST_F(SurfaceDataConventions, FourValuesALineAreReadAsAMatrixWithANotice) {
   // gnuplot's fit demo: x, y, t, height, in four data sets.
   std::string text;
   for (int set = 0; set < 4; ++set) {
-    for (int y = 0; y < 2; ++y)
+    for (int y = 0; y < 3; ++y)
       for (int i = 0; i < 3; ++i)
         text += std::to_string(i) + " " + std::to_string(y) + " 0." + std::to_string(set) + " " + std::to_string(i * set + y) + "\n";
     text += "\n\n";
@@ -81,9 +81,10 @@ TEST_F(SurfaceDataConventions, FourValuesALineAreReadAsAMatrixWithANotice) {
   const TSurfaceDataSets points = ReadSurfaceDataSets(file, options);
   EXPECT_EQ(points.Notice, "");
   ASSERT_EQ(points.Sets.size(), 1u);
-  EXPECT_EQ(points.Sets[0].Y, (TValues{0, 2, 4, 1, 3, 5}));
-  // Ten values a line leave no doubt.
+  EXPECT_EQ(points.Sets[0].Y, (TValues{0, 2, 4, 1, 3, 5, 2, 4, 6}));
+  // Ten values a line, or fewer lines than twice the values, leave no doubt.
   EXPECT_EQ(ReadSurfaceDataSets(Write("ten.txt", "1 2 3 4 5 6 7 8 9 10\n1 2 3 4 5 6 7 8 9 10\n")).Notice, "");
+  EXPECT_EQ(ReadSurfaceDataSets(Write("square.txt", "1 2 3 4\n1 2 3 4\n1 2 3 4\n1 2 3 4\n")).Notice, "");
 }
 
 TEST_F(SurfaceDataConventions, TwoBlankLinesSeparateDataSets) {

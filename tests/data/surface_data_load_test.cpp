@@ -50,9 +50,10 @@ TEST_F(SurfaceDataLoad, AMatrixWithColumnAndRowValuesIsPlacedByThem) {
   LoadSurfaceDataFile(series_, Write("frame.csv", ",0.5,1.5\n10,1,2\n20,3,4\n"));
   ASSERT_EQ(series_.Count(), 4);
   EXPECT_TRUE(series_.IrregularGrid());
+  EXPECT_EQ(series_.GetValue(2, 2), 4);
+  EXPECT_EQ(series_.GetValue(1, 2), 3);
   EXPECT_EQ(series_.GridXValue(2), 1.5);
   EXPECT_EQ(series_.GridZValue(2), 20);
-  EXPECT_EQ(series_.GetValue(2, 2), 4);
 }
 
 TEST_F(SurfaceDataLoad, HolesHaveNoPoint) {

@@ -225,7 +225,9 @@ TEST_F(SnapshotDataTest, ReadingOptionsReachTheReader) {
 }
 
 TEST_F(SnapshotDataTest, AnAmbiguousFileIsDrawnWithANoteOnStderr) {
-  const std::string wide = WriteData("wide.txt", "1 2 3 4\n2 3 4 5\n3 4 5 6\n");
+  std::string columns;
+  for (int i = 0; i < 8; ++i) columns += std::to_string(i % 3) + " " + std::to_string(i / 3) + " 0.5 " + std::to_string(i) + "\n";
+  const std::string wide = WriteData("wide.txt", columns);
   const fs::path out = dir_ / "out.png";
   const TRun run = Run({"--data", wide, out.string()});
   EXPECT_EQ(run.Status, 0);
