@@ -19,9 +19,7 @@ class TBandTracer {
       : c_(crossings), out_(out), walked_(crossings.Points.size(), 0), borderAt_(crossings.Points.size(), -1) {}
 
   std::vector<TBandRing> Run() {
-    std::vector<bool> hole(c_.NodeClass.size());
-    for (std::size_t n = 0; n < hole.size(); ++n) hole[n] = c_.NodeClass[n] == TContourCrossings::HoleClass;
-    ListBorderItems(FindDomainBoundary(c_.Columns, c_.Rows, hole));
+    ListBorderItems(FindDomainBoundary(c_.Columns, c_.Rows, CellsWithoutHoles()));
     for (int i = 0; i < c_.Count(); ++i) {
       if (c_.Next[i] < 0 && c_.Prev[i] < 0) continue;
       for (const int band : {c_.Level[i], c_.Level[i] + 1})
@@ -32,6 +30,18 @@ class TBandTracer {
   }
 
  private:
+  std::vector<unsigned char> CellsWithoutHoles() const {
+    const int nx = c_.Columns;
+    std::vector<unsigned char> cells(static_cast<std::size_t>(nx - 1) * (c_.Rows - 1));
+    const auto valid = [&](int n) { return c_.NodeClass[n] != TContourCrossings::HoleClass; };
+    for (int row = 0; row + 1 < c_.Rows; ++row)
+      for (int col = 0; col + 1 < nx; ++col) {
+        const int n = row * nx + col;
+        cells[static_cast<std::size_t>(row) * (nx - 1) + col] = valid(n) && valid(n + 1) && valid(n + nx) && valid(n + nx + 1);
+      }
+    return cells;
+  }
+
   // The crossings of level k on a border step, in the order the step meets them.
   void AddStepCrossings(int node, TDomainBoundary::TDirection direction) {
     const int nx = c_.Columns;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
 
 namespace quil {
 
@@ -45,57 +47,109 @@ constexpr std::array<std::array<TCellSegments, 2>, 16> MakeTable() {
 
 constexpr auto SegmentTable = MakeTable();
 
-std::uint16_t ClassOf(double value, const std::vector<double>& levels) {
-  if (TContourGrid::IsHole(value)) return TContourCrossings::HoleClass;
-  return static_cast<std::uint16_t>(std::upper_bound(levels.begin(), levels.end(), value) - levels.begin());
-}
+// How many levels lie at or below a value, or the hole class. Evenly spaced levels (the usual
+// case) give a first guess by division, which one comparison on each side makes exact; other
+// levels are searched without branches on the data.
+class Classifier {
+ public:
+  explicit Classifier(const std::vector<double>& levels) : levels_(levels.data()), count_(levels.size()) {
+    if (count_ < 2) return;
+    const double step = (levels.back() - levels.front()) / static_cast<double>(count_ - 1);
+    even_ = step > 0;
+    for (std::size_t k = 1; k < count_ && even_; ++k)
+      even_ = std::abs(levels[k] - (levels.front() + step * static_cast<double>(k))) <= step * 1e-6;
+    inverseStep_ = even_ ? 1 / step : 0;
+  }
+
+  std::uint16_t operator()(double value) const {
+    if (TContourGrid::IsHole(value)) return TContourCrossings::HoleClass;
+    return static_cast<std::uint16_t>(even_ ? ByDivision(value) : BySearch(value));
+  }
+
+ private:
+  std::size_t ByDivision(double value) const {
+    const double guess = std::floor((value - levels_[0]) * inverseStep_) + 1;
+    std::size_t k = guess <= 0 ? 0 : guess >= static_cast<double>(count_) ? count_ : static_cast<std::size_t>(guess);
+    if (k > 0 && levels_[k - 1] > value) --k;
+    if (k < count_ && levels_[k] <= value) ++k;
+    return k;
+  }
+
+  std::size_t BySearch(double value) const {
+    if (count_ == 0) return 0;
+    const double* base = levels_;
+    for (std::size_t length = count_; length > 1;) {
+      const std::size_t half = length / 2;
+      base = base[half] <= value ? base + half : base;
+      length -= half;
+    }
+    return static_cast<std::size_t>(base - levels_) + (*base <= value);
+  }
+
+  const double* levels_;
+  std::size_t count_;
+  bool even_ = false;
+  double inverseStep_ = 0;
+};
+
+// A node at a level's value counts as above it; its crossings stay a hair off the node, on the
+// side of the node's class, so that a line along the border or through a node never touches the
+// border or another line where its class says it does not.
+constexpr double EdgeMargin = 1e-9;
 
 class TCrossingFinder {
  public:
   TCrossingFinder(const TContourGrid& grid, TContourCrossings& out) : grid_(grid), out_(out) {}
 
+  // Row by row, so that a row's classes, crossings and cells are handled while in cache.
   void Run() {
-    ClassifyNodes();
-    PlaceEdgeCrossings();
-    out_.Next.assign(out_.Points.size(), -1);
-    out_.Prev.assign(out_.Points.size(), -1);
-    for (int row = 0; row + 1 < grid_.Rows; ++row) JoinRow(row);
+    const int nx = grid_.Columns, ny = grid_.Rows;
+    const std::size_t nodes = static_cast<std::size_t>(nx) * ny;
+    out_.NodeClass.resize(nodes);
+    // An edge's base is read only for the levels that cross it, so edges without crossings are
+    // never written.
+    out_.HorizontalBase = std::make_unique_for_overwrite<int[]>(nodes);
+    out_.VerticalBase = std::make_unique_for_overwrite<int[]>(nodes);
+    for (int row = 0; row < ny; ++row) {
+      ClassifyRow(row);
+      const std::uint16_t* classes = out_.NodeClass.data();
+      for (int col = 0; col + 1 < nx; ++col) {
+        const int n = row * nx + col;
+        if (classes[n] != classes[n + 1]) out_.HorizontalBase[n] = AddEdge(n, n + 1, col, row, 1, 0);
+      }
+      if (row == 0) continue;
+      for (int col = 0; col < nx; ++col) {
+        const int n = (row - 1) * nx + col;
+        if (classes[n] != classes[n + nx]) out_.VerticalBase[n] = AddEdge(n, n + nx, col, row - 1, 0, 1);
+      }
+      JoinRow(row - 1);
+    }
   }
 
  private:
-  void ClassifyNodes() {
-    const std::size_t n = static_cast<std::size_t>(grid_.Columns) * grid_.Rows;
-    out_.NodeClass.resize(n);
-    for (std::size_t i = 0; i < n; ++i) out_.NodeClass[i] = ClassOf(grid_.Values[i], out_.Levels);
+  void ClassifyRow(int row) {
+    const std::size_t first = static_cast<std::size_t>(row) * grid_.Columns;
+    const Classifier classify(out_.Levels);
+    for (std::size_t i = first; i < first + grid_.Columns; ++i) out_.NodeClass[i] = classify(grid_.Values[i]);
   }
 
-  // Adds the crossings of the edge from node a to node b (b is one step right or up of a), in
-  // the order of their levels, and returns the edge's base.
+  // Adds the crossings of the edge from node a to node b (b is one step right or up of a, in
+  // another class), in the order of their levels, and returns the edge's base.
   int AddEdge(int a, int b, double ax, double ay, double dx, double dy) {
     const std::uint16_t ca = out_.NodeClass[a], cb = out_.NodeClass[b];
-    if (ca == cb || ca == TContourCrossings::HoleClass || cb == TContourCrossings::HoleClass) return 0;
+    if (ca == TContourCrossings::HoleClass || cb == TContourCrossings::HoleClass) return 0;
     const int lo = std::min(ca, cb), hi = std::max(ca, cb);
     const int base = static_cast<int>(out_.Points.size()) - lo;
     const double va = grid_.Values[a], vb = grid_.Values[b];
     const double scale = 1.0 / (vb - va);
     for (int k = lo; k < hi; ++k) {
-      const double t = (out_.Levels[k] - va) * scale;
+      const double t = std::clamp((out_.Levels[k] - va) * scale, EdgeMargin, 1 - EdgeMargin);
       out_.Points.push_back({ax + t * dx, ay + t * dy});
       out_.Level.push_back(k);
+      out_.Next.push_back(-1);
+      out_.Prev.push_back(-1);
     }
     return base;
-  }
-
-  void PlaceEdgeCrossings() {
-    const int nx = grid_.Columns, ny = grid_.Rows;
-    out_.HorizontalBase.assign(static_cast<std::size_t>(nx) * ny, 0);
-    out_.VerticalBase.assign(static_cast<std::size_t>(nx) * ny, 0);
-    for (int row = 0; row < ny; ++row)
-      for (int col = 0; col < nx; ++col) {
-        const int n = row * nx + col;
-        if (col + 1 < nx) out_.HorizontalBase[n] = AddEdge(n, n + 1, col, row, 1, 0);
-        if (row + 1 < ny) out_.VerticalBase[n] = AddEdge(n, n + nx, col, row, 0, 1);
-      }
   }
 
   void JoinRow(int row) {
@@ -104,6 +158,7 @@ class TCrossingFinder {
     const std::uint16_t* above = below + nx;
     for (int col = 0; col + 1 < nx; ++col) {
       const int c0 = below[col], c1 = below[col + 1], c2 = above[col + 1], c3 = above[col];
+      if (((c0 ^ c1) | (c0 ^ c2) | (c0 ^ c3)) == 0) continue;
       const int lo = std::min(std::min(c0, c1), std::min(c2, c3));
       const int hi = std::max(std::max(c0, c1), std::max(c2, c3));
       if (lo == hi || hi == TContourCrossings::HoleClass) continue;

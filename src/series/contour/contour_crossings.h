@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "series/contour/contour_grid.h"
@@ -30,9 +31,9 @@ struct TContourCrossings {
   std::vector<int> Prev;
 
   // The crossing of level k on the edge from node n to its right (HorizontalBase[n] + k) or
-  // up (VerticalBase[n] + k), valid when k lies between the two nodes' classes.
-  std::vector<int> HorizontalBase;
-  std::vector<int> VerticalBase;
+  // up (VerticalBase[n] + k), set only where k lies between the two nodes' classes.
+  std::unique_ptr<int[]> HorizontalBase;
+  std::unique_ptr<int[]> VerticalBase;
 
   int Count() const { return static_cast<int>(Points.size()); }
   int Node(int column, int row) const { return row * Columns + column; }

@@ -1,5 +1,7 @@
 #include "series/contour/contour_lines.h"
 
+#include <cmath>
+
 #include "series/contour/contour_crossings.h"
 
 namespace quil {
@@ -33,11 +35,19 @@ class TLineJoiner {
       out_.Points.pop_back();
       --piece.Count;
     }
-    if (piece.Count < 2 || (closed && piece.Count < 3)) {
+    if (piece.Count < 2 || (closed && piece.Count < 3) || Negligible(piece)) {
       out_.Points.resize(piece.First);
       return;
     }
     pieces.push_back(piece);
+  }
+
+  // A level at a peak's value circles the peak at a hair's distance: nothing to draw.
+  bool Negligible(const TContourPiece& piece) const {
+    const TContourPoint& first = out_.Points[piece.First];
+    for (int i = piece.First + 1; i < piece.First + piece.Count; ++i)
+      if (std::abs(out_.Points[i].X - first.X) > 1e-6 || std::abs(out_.Points[i].Y - first.Y) > 1e-6) return false;
+    return true;
   }
 
   // A level through a node meets both of its edges at the node itself: such a point is kept once.

@@ -6,8 +6,8 @@ namespace {
 
 class TBoundaryWalker {
  public:
-  TBoundaryWalker(int columns, int rows, const std::vector<bool>& holeNode)
-      : nx_(columns), ny_(rows), hole_(holeNode), out_(static_cast<std::size_t>(columns) * rows, 0) {}
+  TBoundaryWalker(int columns, int rows, const std::vector<unsigned char>& cellExists)
+      : nx_(columns), ny_(rows), cells_(cellExists), out_(static_cast<std::size_t>(columns) * rows, 0) {}
 
   TDomainBoundary Run() {
     MarkBorderEdges();
@@ -23,8 +23,7 @@ class TBoundaryWalker {
  private:
   bool CellExists(int col, int row) const {
     if (col < 0 || row < 0 || col + 1 >= nx_ || row + 1 >= ny_) return false;
-    const int n = row * nx_ + col;
-    return !hole_[n] && !hole_[n + 1] && !hole_[n + nx_] && !hole_[n + nx_ + 1];
+    return cells_[static_cast<std::size_t>(row) * (nx_ - 1) + col];
   }
 
   void MarkBorderEdges() {
@@ -66,15 +65,15 @@ class TBoundaryWalker {
   }
 
   int nx_, ny_;
-  const std::vector<bool>& hole_;
+  const std::vector<unsigned char>& cells_;
   std::vector<unsigned char> out_;
   TDomainBoundary result_;
 };
 
 }  // namespace
 
-TDomainBoundary FindDomainBoundary(int columns, int rows, const std::vector<bool>& holeNode) {
-  return TBoundaryWalker(columns, rows, holeNode).Run();
+TDomainBoundary FindDomainBoundary(int columns, int rows, const std::vector<unsigned char>& cellExists) {
+  return TBoundaryWalker(columns, rows, cellExists).Run();
 }
 
 }  // namespace quil

@@ -18,7 +18,7 @@ struct TDomainBoundary {
   int RingCount() const { return static_cast<int>(RingStart.size()) - 1; }
 };
 
-// holeNode tells which nodes are holes.
-TDomainBoundary FindDomainBoundary(int columns, int rows, const std::vector<bool>& holeNode);
+// cellExists holds one flag per cell, (columns - 1) x (rows - 1), row after row.
+TDomainBoundary FindDomainBoundary(int columns, int rows, const std::vector<unsigned char>& cellExists);
 
 }  // namespace quil

@@ -96,7 +96,7 @@ TEST(ContourBands, BandsCoverEveryCellWithoutAHoleExactlyOnce) {
     const TContourBandSet set = ContourBands(grid.Grid, levels);
     double area = 0;
     for (const TContourPolygon& polygon : set.Polygons) area += PolygonArea(set, polygon);
-    EXPECT_NEAR(area, cells, 1e-9);
+    EXPECT_NEAR(area, cells, 1e-6);
     for (const auto& [x, y] : samples) {
       int covered = 0;
       for (const TContourPolygon& polygon : set.Polygons) covered += InsidePolygon(set, polygon, x, y);
@@ -120,7 +120,7 @@ TEST(ContourBands, NestedRegionsOfOneBandGetTheirOwnHoles) {
     }
     area += PolygonArea(set, polygon);
   }
-  EXPECT_NEAR(area, 40 * 40, 1e-9);
+  EXPECT_NEAR(area, 40 * 40, 1e-6);
 }
 
 TEST(ContourBands, AGridOfHolesOrOneValueHasNoLinesButOneBand) {

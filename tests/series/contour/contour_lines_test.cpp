@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "series/contour/contour_lines.h"
@@ -92,7 +93,7 @@ TEST(ContourLines, TheSameCornersGiveTheSameJoinWhereverTheCellIs) {
   for (const TContourPiece& piece : la.Pieces)
     for (const TContourPoint& p : PointsOf(la, piece)) {
       bool found = false;
-      for (const TContourPoint& q : lb.Points) found |= q.X == p.X + 2 && q.Y == p.Y + 1;
+      for (const TContourPoint& q : lb.Points) found |= std::abs(q.X - p.X - 2) < 1e-6 && std::abs(q.Y - p.Y - 1) < 1e-6;
       EXPECT_TRUE(found) << p.X << "," << p.Y;
     }
 }
@@ -114,12 +115,36 @@ TEST(ContourLines, HolesEndLinesAtTheirBorder) {
   EXPECT_TRUE(ContourLines(TTestGrid(4, 4, [](double, double) { return std::nan(""); }).Grid, {0}).Pieces.empty());
 }
 
-TEST(ContourLines, ALevelThroughNodesKeepsEachPointOnce) {
+TEST(ContourLines, ALevelThroughNodesRunsOnceAlongThem) {
   const TTestGrid plane(6, 4, [](double x, double) { return x; });
   const TContourLineSet set = ContourLines(plane.Grid, {2});
   ASSERT_EQ(set.Pieces.size(), 1u);
   EXPECT_EQ(set.Pieces[0].Count, 4);
-  for (const TContourPoint& p : PointsOf(set, set.Pieces[0])) EXPECT_DOUBLE_EQ(p.X, 2);
+  for (const TContourPoint& p : PointsOf(set, set.Pieces[0])) EXPECT_NEAR(p.X, 2, 1e-6);
+}
+
+// Evenly spaced levels are classified by division, others by search: both must agree with the
+// levels exactly, also for values right at a level.
+TEST(ContourLines, EvenAndUnevenLevelsFindTheSameLines) {
+  const TTestGrid grid(30, 20, [](double x, double y) { return std::round(std::sin(x * 0.3) * std::cos(y * 0.2) * 40) / 10; });
+  const std::vector<double> even = {-3, -2, -1, 0, 1, 2, 3};
+  const TContourLineSet a = ContourLines(grid.Grid, even);
+  ASSERT_FALSE(a.Pieces.empty());
+  for (std::size_t k = 0; k < even.size(); ++k) {
+    std::vector<double> uneven = even;
+    uneven.insert(uneven.begin() + k, even[k] - 0.05);
+    const TContourLineSet b = ContourLines(grid.Grid, uneven);
+    std::vector<TContourPoint> pa, pb;
+    for (const TContourPiece& p : a.Pieces)
+      for (const TContourPoint& q : PointsOf(a, p)) pa.push_back(q);
+    for (const TContourPiece& p : b.Pieces)
+      if (p.Level != static_cast<int>(k))
+        for (const TContourPoint& q : PointsOf(b, p)) pb.push_back(q);
+    const auto byPosition = [](const TContourPoint& l, const TContourPoint& r) { return l.X < r.X || (l.X == r.X && l.Y < r.Y); };
+    std::sort(pa.begin(), pa.end(), byPosition);
+    std::sort(pb.begin(), pb.end(), byPosition);
+    EXPECT_EQ(pa, pb) << "with a level added before level " << k;
+  }
 }
 
 }  // namespace
