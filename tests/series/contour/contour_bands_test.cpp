@@ -4,7 +4,7 @@
 #include <random>
 
 #include "series/contour/contour_bands.h"
-#include "tests/series/contour/contour_test_grids.h"
+#include "series/contour/contour_test_grids.h"
 
 namespace quil {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "series/contour/contour_lines.h"
-#include "tests/series/contour/contour_test_grids.h"
+#include "series/contour/contour_test_grids.h"
 
 namespace quil {
 namespace {
