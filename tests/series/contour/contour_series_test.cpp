@@ -156,14 +156,20 @@ TEST_F(ContourChart, CraterPictures) {
     s->SetUsePalette(true);
     s->SetPaletteStyle(psRainbow);
   }
-  surface.SetParenrOvede(&chart);
+  // Lines on the floor go first, so the surface hides them where it passes in front.
   contour.SetParenrOvede(&chart);
+  surface.SetParenrOvede(&chart);
   contour.SetNumLevels(12);
   chart.View3DOptions().SetElevation(330);
   chart.View3DOptions().SetRotation(330);
   chart.View3DOptions().SetPerspective(20);
   chart.SetChart3DPercent(70);
+  surface.Pen().SetVisible(false);
+  surface.SetTransparency(50);
   Save(host->Render(), "contour_floor");
+  surface.SetTransparency(0);
+  contour.SetParenrOvede(nullptr);
+  contour.SetParenrOvede(&chart);
   contour.SetOnSurface(true);
   contour.SetColorEachLevel(false);
   contour.Pen().SetColor(clBlack);
