@@ -3,6 +3,7 @@
 // description file describes; a data file fills its surface. "chart_snapshot --help" lists it all.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 
 #include "view/command_line.h"
@@ -45,6 +46,7 @@ void Snapshot(quil::TSnapshotOptions options) {
   if (!chart) throw quil::EQuilError("The window holds no chart");
   if (!options.Data.File.empty()) quil::SetUpDataView(*form, quil::ReadDataFile(options.Data));
   quil::ApplyViewOptions(*form, options.View);
+  quil::ApplyContourOptions(*form, options.Contour, std::cerr);
   if (!options.Canvas.empty()) UseCanvas(*chart, options.Canvas);
   if (options.Width == 0) {
     options.Width = chart->Width();

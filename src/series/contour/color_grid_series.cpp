@@ -38,7 +38,7 @@ void TColorGridSeries::SetFloorValue(double value) {
 double TColorGridSeries::FloorHeight() const {
   if (!automaticFloor_) return floorValue_;
   const ROvedeAxis* vertical = GetVertAxis();
-  return vertical ? vertical->Minimum() : MinYValue();
+  return vertical ? vertical->IMinimum() : MinYValue();
 }
 
 // Each cell is filled and outlined in its own colour, so that anti-aliasing leaves no seams.

@@ -49,7 +49,7 @@ std::vector<double> TContourSeries::Levels() {
 double TContourSeries::FloorHeight() const {
   if (!automaticFloor_) return floorValue_;
   const ROvedeAxis* vertical = GetVertAxis();
-  return vertical ? vertical->Minimum() : MinYValue();
+  return vertical ? vertical->IMinimum() : MinYValue();
 }
 
 int TContourSeries::Clicked(int x, int y) {

@@ -12,7 +12,7 @@ template <class Linear>
 Linear LinearOf(const ROvedeAxis* axis) {
   Linear l;
   if (!axis) return l;
-  const double a = axis->Minimum(), b = axis->Maximum();
+  const double a = axis->IMinimum(), b = axis->IMaximum();
   const TAxisMapping& m = axis->Scale().Mapping();
   l.Base = a;
   l.Origin = m.CalcPosValue(a);

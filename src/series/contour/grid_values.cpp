@@ -27,8 +27,21 @@ TGridValues::TGridValues(TCustom3DGridSeries& series)
       if (!(v >= minimum_)) minimum_ = std::isnan(minimum_) ? v : std::min(minimum_, v);
       if (!(v <= maximum_)) maximum_ = std::isnan(maximum_) ? v : std::max(maximum_, v);
     }
-  for (int col = 0; col < columns_; ++col) xs_.push_back(series.GridXValue(col + 1));
-  for (int row = 0; row < rows_; ++row) zs_.push_back(series.GridZValue(row + 1));
+  // Positions take the X and Z of the points found there (a regular grid places rounded values).
+  xs_.resize(static_cast<std::size_t>(columns_));
+  zs_.resize(static_cast<std::size_t>(rows_));
+  for (int col = 0; col < columns_; ++col) xs_[col] = series.GridXValue(col + 1);
+  for (int row = 0; row < rows_; ++row) zs_[row] = series.GridZValue(row + 1);
+  const std::vector<double>& x = series.XValues().Values();
+  const std::vector<double>& z = series.ZValues().Values();
+  std::vector<bool> xSet(xs_.size()), zSet(zs_.size());
+  for (int row = 0; row < rows_; ++row)
+    for (int col = 0; col < columns_; ++col) {
+      const int point = index(col + 1, row + 1);
+      if (point < 0) continue;
+      if (!xSet[col]) xs_[col] = x[static_cast<std::size_t>(point)], xSet[col] = true;
+      if (!zSet[row]) zs_[row] = z[static_cast<std::size_t>(point)], zSet[row] = true;
+    }
 }
 
 double TGridValues::Between(const std::vector<double>& values, double position) {

@@ -136,7 +136,7 @@ TEST_F(ContourChart, FilledBandsAndTheColorGridLeaveNoGaps) {
       int background = 0;
       for (double z = 0.5; z <= 38.5; z += 0.25)
         for (double x = 0.5; x <= 38.5; x += 0.25) {
-          const TPoint p = Project(x, chart.LeftAxis().Minimum(), z);
+          const TPoint p = Project(x, chart.LeftAxis().IMinimum(), z);
           background += image.Pixel(p.X, p.Y) == clWhite;
         }
       EXPECT_EQ(background, 0) << (s == &contour ? "bands" : "colour grid");
