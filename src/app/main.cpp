@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "view/command_line.h"
+#include "view/contour_options.h"
 #include "view/data_file_options.h"
 #include "view/data_sets_view.h"
 #include "view/form_file.h"
@@ -44,6 +46,7 @@ std::unique_ptr<quil::TForm> CreateForm(const quil::TProgramOptions& options) {
   auto form = options.FormFile.empty() ? quil::CreateMainForm() : quil::LoadFormFile(options.FormFile);
   if (data) quil::ShowDataSets(*form, *data);
   quil::ApplyViewOptions(*form, options.View);
+  quil::ApplyContourOptions(*form, options.Contour, std::cerr);
   return form;
 }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 
 #include "view/command_line.h"
@@ -52,6 +53,7 @@ void Snapshot(quil::TSnapshotOptions options) {
     quil::ShowDataSets(*form, sets);
   }
   quil::ApplyViewOptions(*form, options.View);
+  quil::ApplyContourOptions(*form, options.Contour, std::cerr);
   if (!options.Canvas.empty()) UseCanvas(*chart, options.Canvas);
   if (options.Width == 0) {
     options.Width = chart->Width();

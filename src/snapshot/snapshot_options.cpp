@@ -33,9 +33,10 @@ constexpr std::array<TOptionDefinition, 4> kProgramOptions{{
     TOptionDefinition("version", 'V').Says("show the version and exit"),
 }};
 
-const std::array<TOptionGroup, 4> kGroups{{
+const std::array<TOptionGroup, 5> kGroups{{
     {"Data file", DataFileOptionTable()},
     {"Chart", ViewOptionTable()},
+    {"Contours", ContourOptionTable()},
     {"Picture", kPictureOptions},
     {"Windows and program", kProgramOptions},
 }};
@@ -69,7 +70,8 @@ void TakeSize(std::string_view text, TSnapshotOptions& options) {
 }
 
 void TakeOption(const TParsedOption& o, TSnapshotOptions& options) {
-  if (TakeDataFileOption(o, options.Data) || TakeViewOption(o, options.View)) return;
+  if (TakeDataFileOption(o, options.Data) || TakeViewOption(o, options.View) || TakeContourOption(o, options.Contour))
+    return;
   const std::string_view name = o.Long;
   if (name == "form") options.Form.FormFile = o.Value;
   else if (name == "save-form") options.Form.SaveFormFile = o.Value;
@@ -106,6 +108,7 @@ TSnapshotOptions ParseSnapshotOptions(int argc, const char* const* argv) {
   if (options.Help || options.Version) return options;
   for (const TParsedOption& o : line.Options) TakeOption(o, options);
   CheckDataFileOptions(line);
+  CheckContourOptions(line);
   if (line.Has("size") && (line.Has("width") || line.Has("height")))
     throw EUsageError("--size and --width or --height exclude each other");
   if ((options.Width == 0) != (options.Height == 0)) throw EUsageError("give both the width and the height");

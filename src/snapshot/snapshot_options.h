@@ -4,6 +4,7 @@
 #include <string>
 
 #include "snapshot/snapshot_form.h"
+#include "view/contour_options.h"
 #include "view/command_line.h"
 #include "view/data_file_options.h"
 #include "view/view_options.h"
@@ -25,6 +26,7 @@ struct TSnapshotOptions {
   std::string Canvas;
   TSnapshotFormOptions Form;
   TDataFileOptions Data;
+  TContourOptions Contour;
   TViewOptions View;
 };
 

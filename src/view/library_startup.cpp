@@ -16,6 +16,8 @@
 #include "engine/themed_series.h"
 #include "panel/gdiplus_component.h"
 #include "panel/quil_panel.h"
+#include "series/contour/color_grid_series.h"
+#include "series/contour/contour_series.h"
 #include "series/surface/surface_series.h"
 #include "tools/legend_palette_tool.h"
 #include "tools/rotate_tool.h"
@@ -31,9 +33,12 @@ struct TNamedSeries {
   int Count;
 };
 
-// The surface series is a class of this library; the other series kinds exist by name only.
+// The surface, contour and colour grid series are classes of this library; the other series
+// kinds exist by name only.
 const TMetaClass& SeriesNamed(const char* name) {
   if (std::string_view(name) == "TSurfaceSeries") return TSurfaceSeries::StaticClass();
+  if (std::string_view(name) == "TContourSeries") return TContourSeries::StaticClass();
+  if (std::string_view(name) == "TColorGridSeries") return TColorGridSeries::StaticClass();
   return NamedClass(name, TThemedSeries::StaticClass());
 }
 // The rotate tool is a class of this library; the other tools exist by name only.

@@ -14,14 +14,16 @@ constexpr std::array<TOptionDefinition, 3> kProgramOptions{{
     TOptionDefinition("version", 'V').Says("show the version and exit"),
 }};
 
-const std::array<TOptionGroup, 3> kGroups{{
+const std::array<TOptionGroup, 4> kGroups{{
     {"Data file (FILE may also stand alone)", DataFileOptionTable()},
     {"Chart", ViewOptionTable()},
+    {"Contours", ContourOptionTable()},
     {"Program", kProgramOptions},
 }};
 
 void TakeOption(const TParsedOption& o, TProgramOptions& options) {
-  if (TakeDataFileOption(o, options.Data) || TakeViewOption(o, options.View)) return;
+  if (TakeDataFileOption(o, options.Data) || TakeViewOption(o, options.View) || TakeContourOption(o, options.Contour))
+    return;
   if (o.Long == "help") options.Help = true;
   else if (o.Long == "version") options.Version = true;
   else if (o.Long == "form") options.FormFile = o.Value;
@@ -40,6 +42,7 @@ TProgramOptions ParseProgramOptions(int argc, const char* const* argv) {
   if (options.Help || options.Version) return options;
   for (const TParsedOption& o : line.Options) TakeOption(o, options);
   CheckDataFileOptions(line);
+  CheckContourOptions(line);
   if (line.Operands.size() > 1) throw EUsageError("more than one data file");
   if (line.Operands.size() == 1) {
     if (!options.Data.File.empty()) throw EUsageError("more than one data file");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "view/command_line.h"
+#include "view/contour_options.h"
 #include "view/data_file_options.h"
 #include "view/view_options.h"
 
@@ -16,6 +17,7 @@ struct TProgramOptions {
   std::string FormFile;
   TDataFileOptions Data;
   TViewOptions View;
+  TContourOptions Contour;
 };
 
 // Reads the command line without the toolkit, so --help, --version and usage errors need no

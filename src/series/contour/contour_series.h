@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "core/geometry.h"
+#include "series/contour/contour_levels.h"
+#include "series/surface/custom3d_grid_series.h"
+
+namespace quil {
+
+// Iso-lines of a grid of values (the data of a surface) at a number of levels spread over the
+// values, at explicit levels or at every multiple of a step; each level's line in its palette
+// colour (or all in the series' colour), drawn flat on the floor of the chart's box or at the
+// level's own height. Filled, the regions between levels are painted in their palette colours
+// below the lines. Clicked answers the index of the level whose line is under the mouse, so a
+// clicked part of this series names the series and the level.
+class TContourSeries : public TCustom3DGridSeries {
+  QUIL_PERSISTENT_CLASS
+
+ public:
+  explicit TContourSeries(TComponent* owner = nullptr);
+  ~TContourSeries() override;
+
+  const TContourLevelSpec& LevelSpec() const { return levelSpec_; }
+  void SetLevelSpec(const TContourLevelSpec& spec);
+  // The number of evenly spread levels; setting it chooses that way of placing levels. A stored
+  // window keeps this number only (explicit levels come back as that many spread levels).
+  int NumLevels() const { return levelSpec_.LevelCount(); }
+  void SetNumLevels(int value) { SetLevelSpec(TContourLevelSpec::Count(value)); }
+  // The levels for the current values.
+  std::vector<double> Levels();
+
+  // At each level's own height instead of flat on the floor.
+  bool OnSurface() const { return onSurface_; }
+  void SetOnSurface(bool value) { SetBooleanProperty(onSurface_, value); }
+  // The height of the floor: the vertical axis's minimum while AutomaticFloor, else FloorValue.
+  bool AutomaticFloor() const { return automaticFloor_; }
+  void SetAutomaticFloor(bool value) { SetBooleanProperty(automaticFloor_, value); }
+  double FloorValue() const { return floorValue_; }
+  void SetFloorValue(double value);
+  // Fills the regions between levels.
+  bool Filled() const { return filled_; }
+  void SetFilled(bool value) { SetBooleanProperty(filled_, value); }
+  // Lines in their level's palette colour; off, in the pen's colour.
+  bool ColorEachLevel() const { return colorEachLevel_; }
+  void SetColorEachLevel(bool value) { SetBooleanProperty(colorEachLevel_, value); }
+
+  void DrawAllValues() override;
+  // The index of the level whose drawn line passes within 3 pixels of (x, y), or -1.
+  int Clicked(int x, int y) override;
+
+ private:
+  struct TDrawnLine {
+    int Level;
+    std::vector<TPointFloat> Points;
+  };
+
+  double FloorHeight() const;
+  void DrawBands(const class TGridValues& grid, const class TGridProjector& at, const std::vector<double>& levels);
+  void DrawLines(const class TGridValues& grid, const class TGridProjector& at, const std::vector<double>& levels);
+
+  TContourLevelSpec levelSpec_ = TContourLevelSpec::Count(10);
+  bool onSurface_ = false;
+  bool automaticFloor_ = true;
+  double floorValue_ = 0;
+  bool filled_ = false;
+  bool colorEachLevel_ = true;
+  std::vector<TDrawnLine> drawnLines_;
+};
+
+}  // namespace quil

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "canvas/gdiplus_canvas.h"
+#include "canvas/gdiplus_startup.h"
+#include "canvas/view3d_options.h"
+#include "chart/rovede.h"
+#include "engine/rovede_axis.h"
+#include "panel/headless_host.h"
+#include "series/contour/color_grid_series.h"
+#include "series/contour/contour_series.h"
+#include "series/surface/surface_series.h"
+
+namespace quil {
+namespace {
+
+// A crater: a raised rim around a hollow, on gently waving ground.
+double Crater(double x, double z) {
+  const double r = std::hypot(x, z);
+  return 2.2 * std::exp(-std::pow((r - 0.5) / 0.14, 2)) - 1.4 * std::exp(-std::pow(r / 0.3, 2)) +
+         0.25 * std::sin(3 * x + 1) * std::cos(4 * z);
+}
+
+template <class Series>
+void FillCrater(Series& series, int n) {
+  series.BeginUpdate();
+  for (int z = 0; z < n; ++z)
+    for (int x = 0; x < n; ++x) series.AddXYZ(x, Crater(2.0 * x / (n - 1) - 1, 2.0 * z / (n - 1) - 1), z);
+  series.EndUpdate();
+}
+
+class ContourChart : public ::testing::Test {
+ protected:
+  ContourChart() {
+    chart.SetBounds(0, 0, 640, 480);
+    chart.Legend().SetVisible(false);
+    host = std::make_unique<THeadlessHost>(chart);
+  }
+  ~ContourChart() override {
+    host.reset();
+    for (TCustom3DGridSeries* s : {static_cast<TCustom3DGridSeries*>(&surface), static_cast<TCustom3DGridSeries*>(&contour),
+                                   static_cast<TCustom3DGridSeries*>(&grid)})
+      s->SetParenrOvede(nullptr);
+    if (gdiPlus) {
+      chart.SetInternalCanvas(std::make_unique<TQuilCanvas3D>());
+      GDIPlusShutdown();
+    }
+  }
+
+  void UseAntiAliasedCanvas() {
+    GDIPlusStartup();
+    gdiPlus = true;
+    chart.SetInternalCanvas(std::make_unique<TGDIPlusCanvas>());
+  }
+
+  void Save(const TBitmap& image, const std::string& name) const {
+    std::filesystem::create_directories(QUIL_TEST_OUTPUT_DIR);
+    image.SaveToPNGFile(std::string(QUIL_TEST_OUTPUT_DIR) + "/" + name + ".png");
+  }
+
+  TPoint Project(double x, double y, double z) {
+    return chart.Canvas().Calculate3DPosition(chart.BottomAxis().CalcXPosValue(x), chart.LeftAxis().CalcYPosValue(y),
+                                             chart.DepthAxis().CalcPosValue(z));
+  }
+
+  ROvede chart;
+  TSurfaceSeries surface;
+  TContourSeries contour;
+  TColorGridSeries grid;
+  std::unique_ptr<THeadlessHost> host;
+  bool gdiPlus = false;
+};
+
+// A cone: level k of four spread over 0..20 is the circle of radius 4k around the centre.
+TEST_F(ContourChart, EachLevelIsDrawnInItsPaletteColourAndAClickNamesItsLevel) {
+  contour.SetParenrOvede(&chart);
+  contour.BeginUpdate();
+  for (int z = 0; z <= 40; ++z)
+    for (int x = 0; x <= 40; ++x) contour.AddXYZ(x, std::min(20.0, std::hypot(x - 20, z - 20)), z);
+  contour.EndUpdate();
+  contour.SetNumLevels(4);
+  ASSERT_EQ(contour.Levels(), (std::vector<double>{4, 8, 12, 16}));
+  chart.View3DOptions().SetElevation(300);
+  const TBitmap& image = host->Render();
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(testing::Message() << "level " << k);
+    const double radius = 4.0 * (k + 1);
+    const TPoint p = Project(20 + radius * std::cos(0.3), 0, 20 + radius * std::sin(0.3));
+    EXPECT_EQ(contour.Clicked(p.X, p.Y), k);
+    bool found = false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) found |= image.Pixel(p.X + dx, p.Y + dy) == contour.GetValueColorValue(radius);
+    EXPECT_TRUE(found);
+  }
+  const TPoint between = Project(20 + 6, 0, 20);
+  EXPECT_EQ(contour.Clicked(between.X, between.Y), -1);
+}
+
+TEST_F(ContourChart, LevelsOutsideTheValuesDrawNothing) {
+  contour.SetParenrOvede(&chart);
+  contour.SetLevelSpec(TContourLevelSpec::Explicit({100, 200}));
+  FillCrater(contour, 20);
+  const TBitmap empty = host->Render();
+  contour.SetLevelSpec(TContourLevelSpec::Count(5));
+  const TBitmap drawn = host->Render();
+  int differing = 0;
+  for (int y = 0; y < drawn.Height(); ++y)
+    for (int x = 0; x < drawn.Width(); ++x) differing += drawn.Pixel(x, y) != empty.Pixel(x, y);
+  EXPECT_GT(differing, 100);
+}
+
+// Filled bands (and the colour grid) cover the floor of the box between the grid's corners: no
+// pixel of the background shows between them, on either canvas.
+TEST_F(ContourChart, FilledBandsAndTheColorGridLeaveNoGaps) {
+  for (const bool antiAliased : {false, true}) {
+    SCOPED_TRACE(antiAliased ? "anti-aliased" : "plain");
+    if (antiAliased) UseAntiAliasedCanvas();
+    chart.SetChart3DPercent(100);
+    chart.View3DOptions().SetOrthogonal(false);
+    chart.View3DOptions().SetElevation(300);
+    chart.View3DOptions().SetRotation(340);
+    chart.Walls().Back().SetVisible(false);
+    for (TCustom3DGridSeries* s : {static_cast<TCustom3DGridSeries*>(&contour), static_cast<TCustom3DGridSeries*>(&grid)}) {
+      contour.SetParenrOvede(nullptr);
+      grid.SetParenrOvede(nullptr);
+      s->Clear();
+      FillCrater(*s, 40);
+      s->SetParenrOvede(&chart);
+      contour.SetFilled(true);
+      contour.Pen().SetVisible(false);
+      const TBitmap& image = host->Render();
+      int background = 0;
+      for (double z = 0.5; z <= 38.5; z += 0.25)
+        for (double x = 0.5; x <= 38.5; x += 0.25) {
+          const TPoint p = Project(x, chart.LeftAxis().IMinimum(), z);
+          background += image.Pixel(p.X, p.Y) == clWhite;
+        }
+      EXPECT_EQ(background, 0) << (s == &contour ? "bands" : "colour grid");
+      Save(image, std::string(s == &contour ? "contour_bands_" : "color_grid_") + (antiAliased ? "aa" : "plain"));
+    }
+  }
+}
+
+// The pictures of the documentation: a crater as a surface with its contour lines on the floor
+// and on the surface, and as filled bands.
+TEST_F(ContourChart, CraterPictures) {
+  UseAntiAliasedCanvas();
+  FillCrater(surface, 60);
+  FillCrater(contour, 60);
+  for (TCustom3DPaletteSeries* s : {static_cast<TCustom3DPaletteSeries*>(&surface), static_cast<TCustom3DPaletteSeries*>(&contour)}) {
+    s->SetUseColorRange(false);
+    s->SetUsePalette(true);
+    s->SetPaletteStyle(psRainbow);
+  }
+  // Lines on the floor go first, so the surface hides them where it passes in front.
+  contour.SetParenrOvede(&chart);
+  surface.SetParenrOvede(&chart);
+  contour.SetNumLevels(12);
+  chart.View3DOptions().SetElevation(330);
+  chart.View3DOptions().SetRotation(330);
+  chart.View3DOptions().SetPerspective(20);
+  chart.SetChart3DPercent(70);
+  surface.Pen().SetVisible(false);
+  surface.SetTransparency(50);
+  Save(host->Render(), "contour_floor");
+  surface.SetTransparency(0);
+  contour.SetParenrOvede(nullptr);
+  contour.SetParenrOvede(&chart);
+  contour.SetOnSurface(true);
+  contour.SetColorEachLevel(false);
+  contour.Pen().SetColor(clBlack);
+  Save(host->Render(), "contour_surface");
+  surface.SetActive(false);
+  contour.SetOnSurface(false);
+  contour.SetFilled(true);
+  Save(host->Render(), "contour_filled");
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace quil
