@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <cstdlib>
 #include <string>
 
@@ -44,7 +45,10 @@ const std::string& SavedPalettePath() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static const quil::TLibraryStartup library;
+  // Kept until the process ends: ended from a static's destructor, the library would be shut down
+  // after other statics it still uses were gone (a crash at exit once a window was drawn).
+  static const quil::TLibraryStartup* library = std::make_unique<quil::TLibraryStartup>().release();
+  (void)library;
   return 0;
 }
 

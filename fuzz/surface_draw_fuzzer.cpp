@@ -18,7 +18,10 @@
 #include "view/main_form.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static const quil::TLibraryStartup library;
+  // Kept until the process ends: ended from a static's destructor, the library would be shut down
+  // after other statics it still uses were gone (a crash at exit once a window was drawn).
+  static const quil::TLibraryStartup* library = std::make_unique<quil::TLibraryStartup>().release();
+  (void)library;
   return 0;
 }
 
