@@ -18,6 +18,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDE
         FILES_MATCHING PATTERN "*.h"
         PATTERN "snapshot" EXCLUDE)
 
+# The two programs; the Python module's Chart.show() runs the viewer installed here.
+install(TARGETS quilchart chart_snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
 install(EXPORT QuilChartTargets NAMESPACE QuilChart:: DESTINATION ${QUIL_PACKAGE_DIR})
 
 # The GTK 3 part (the chart widget and the form window), as the package's component Gtk:

@@ -11,6 +11,7 @@ packages=(
   imagemagick time
   librsvg2-dev libpoppler-glib-dev
   clang libclang-rt-14-dev python3
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-pil
 )
 
 missing=()
