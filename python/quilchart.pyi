@@ -7,8 +7,8 @@ import numpy.typing as npt
 
 __version__: str
 
-PaletteName = Literal["range", "pale", "strong", "gray", "inverted-gray", "rainbow"]
-StrPath = Union[str, os.PathLike[str]]
+_PaletteName = Literal["range", "pale", "strong", "gray", "inverted-gray", "rainbow"]
+_StrPath = Union[str, os.PathLike[str]]
 
 class SurfaceData(NamedTuple):
     """A surface read from a data file: heights z, column coordinates x, row coordinates y."""
@@ -22,7 +22,7 @@ class Chart:
 
     @property
     def size(self) -> Tuple[int, int]: ...
-    def save(self, path: StrPath) -> None: ...
+    def save(self, path: _StrPath) -> None: ...
     def png(self) -> bytes: ...
     def _repr_png_(self) -> bytes: ...
     def to_array(self) -> npt.NDArray[np.uint8]: ...
@@ -34,11 +34,11 @@ def surface(
     y: Optional[npt.ArrayLike] = None,
     *,
     title: Optional[str] = None,
-    palette: Optional[PaletteName] = None,
+    palette: Optional[_PaletteName] = None,
     view: Optional[Tuple[float, float]] = None,
     size: Optional[Tuple[int, int]] = None,
     zoom: Optional[float] = None,
     wire_frame: Optional[bool] = None,
     smooth_palette: Optional[bool] = None,
 ) -> Chart: ...
-def read(path: StrPath, *, points: Optional[bool] = None, matrix: Optional[bool] = None) -> SurfaceData: ...
+def read(path: _StrPath, *, points: Optional[bool] = None, matrix: Optional[bool] = None) -> SurfaceData: ...
