@@ -47,12 +47,19 @@ check "$out/window_chart.png" PNG
 if "$stage/build/chart_from_file" "$out/missing.form" "$out/x.png" 2>/dev/null; then
   echo "FAIL chart_from_file accepted a missing file"; status=1
 fi
+# The Python example with the installed module (when the build made one), by the system's python3.
+python_dir=$(cd "$stage/prefix" && find . -name 'quilchart.cpython-*.so' -printf '%h\n' | head -1)
+if [[ -n "$python_dir" ]]; then
+  (cd "$out" && PYTHONPATH="$stage/prefix/$python_dir" /usr/bin/python3 "$root/examples/surface_from_numpy.py")
+  check "$out/ripples.png" PNG
+  check "$out/ripples.svg" '<?xml'
+fi
 # Every code block of the user guide must still be in an example, word for word.
 python3 - "$root/docs/guide.md" "$root"/examples/* <<'PY' || status=1
 import re, sys
 guide = open(sys.argv[1]).read()
 sources = [open(path).read() for path in sys.argv[2:]]
-stale = [b for b in re.findall(r"```(?:cpp|cmake)\n(.*?)```", guide, re.S) if not any(b in s for s in sources)]
+stale = [b for b in re.findall(r"```(?:cpp|cmake|python)\n(.*?)```", guide, re.S) if not any(b in s for s in sources)]
 for block in stale:
     print("FAIL docs/guide.md: a code block is no longer in examples/:\n" + block)
 sys.exit(1 if stale else 0)
@@ -62,6 +69,7 @@ if [[ -n "${PICTURES_DIR:-}" ]]; then
   mkdir -p "$PICTURES_DIR"
   cp "$out/surface.png" "$PICTURES_DIR/"
   cp "$out/main.png" "$PICTURES_DIR/chart_from_file.png"
+  [[ -z "$python_dir" ]] || cp "$out/ripples.png" "$PICTURES_DIR/"
   # The window example as the user sees it.
   QUIL_WINDOW_APP="$stage/build/chart_window" QUIL_SHOT="$PICTURES_DIR/chart_window.png" \
     NO_AT_BRIDGE=1 GTK_A11Y=none xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '

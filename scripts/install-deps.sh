@@ -13,6 +13,7 @@ packages=(
   libqhull-dev
   clang libclang-rt-14-dev python3
   doxygen lintian man-db
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-pil
 )
 
 missing=()

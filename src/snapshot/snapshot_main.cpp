@@ -10,6 +10,8 @@
 #include "view/command_line.h"
 #include "view/data_file_options.h"
 #include "view/data_sets_view.h"
+#include "view/data_view.h"
+#include "view/chart_picture.h"
 #include "view/form_file.h"
 #include "view/library_startup.h"
 #include "view/view_options.h"
