@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,12 +54,11 @@ bool ToolkitStarted() {
 
 // A hill on a 9 x 7 grid with named columns (x, height, y); `top` is its height.
 std::string Hill(double top) {
-  std::string text = "east,depth,north\n";
+  std::ostringstream text;
+  text << "east,depth,north\n";
   for (int z = 0; z < 7; ++z)
-    for (int x = 0; x < 9; ++x)
-      text += std::to_string(x) + "," + std::to_string(top - (x - 4) * (x - 4) - (z - 3) * (z - 3)) + "," +
-              std::to_string(z) + "\n";
-  return text;
+    for (int x = 0; x < 9; ++x) text << x << "," << top - (x - 4) * (x - 4) - (z - 3) * (z - 3) << "," << z << "\n";
+  return text.str();
 }
 
 // A PNG file's pixels.
@@ -350,6 +350,17 @@ TEST_F(DataViewerTest, CtrlSSavesThePictureTheSnapshotToolDraws) {
   EXPECT_FALSE(window_->SavePicture((dir_ / "saved.bmpx").string()));
   EXPECT_EQ(window_->StatusText().rfind("Not saved: ", 0), 0u) << window_->StatusText();
   EXPECT_FALSE(fs::exists(dir_ / "saved.bmpx"));
+}
+
+TEST_F(DataViewerTest, CtrlCCopiesThePicture) {
+  x_.Focus(Xid());
+  CtrlKey("c");
+  EXPECT_EQ(window_->StatusText(), "Picture copied");
+  GdkPixbuf* picture = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(gdk_pixbuf_get_width(picture), chart_->Width());
+  EXPECT_EQ(gdk_pixbuf_get_height(picture), chart_->Height());
+  g_object_unref(picture);
 }
 
 // Ctrl+O opens another file in the same window; one that cannot be read keeps what is shown.

@@ -196,7 +196,7 @@ TEST_F(DataWindowTest, HelpVersionAndUsageNeedNoDisplay) {
   EXPECT_EQ(version.ExitStatus, 0);
   EXPECT_EQ(version.Output.rfind("quilchart ", 0), 0u) << version.Output;
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"a.txt", "b.txt"}, {"--form"}, {"--points", "--matrix", "a.txt"}}) {
+           {"--bogus"}, {"a.txt", "b.txt"}, {"--form"}, {"--points", "--matrix", "a.txt"}, {"--watch"}}) {
     const TRun run = RunToEnd(args, false);
     EXPECT_EQ(run.ExitStatus, 2) << args[0];
     EXPECT_EQ(run.Errors.rfind("usage: quilchart", 0), 0u) << run.Errors;
