@@ -34,17 +34,19 @@ void TSurfaceCellMap::Build(TSurfaceSeries& series, int width, int height) {
   height_ = std::max(0, height);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, -1);
   series.VisitCellsNearFirst([&](const int (&corners)[4], const TPoint (&outline)[4]) {
+    // A cell hidden behind nearer ones, or smaller than a pixel between pixel centres, is
+    // never under the mouse: only cells that take a pixel are kept.
+    if (Mark(outline, static_cast<int>(cells_.size())) == 0) return false;
     TSurfaceCell cell;
     std::copy(std::begin(corners), std::end(corners), cell.Corners.begin());
     std::copy(std::begin(outline), std::end(outline), cell.Outline.begin());
     cells_.push_back(cell);
-    Mark(outline, static_cast<int>(cells_.size()) - 1);
     return false;
   });
 }
 
 // Near cells come first, so a pixel already taken keeps its cell.
-void TSurfaceCellMap::Mark(const TPoint (&outline)[4], int cell) {
+int TSurfaceCellMap::Mark(const TPoint (&outline)[4], int cell) {
   int left = outline[0].X, right = left, top = outline[0].Y, bottom = top;
   for (const TPoint& p : outline) {
     left = std::min(left, p.X);
@@ -56,11 +58,16 @@ void TSurfaceCellMap::Mark(const TPoint (&outline)[4], int cell) {
   top = std::max(top, 0);
   right = std::min(right, width_ - 1);
   bottom = std::min(bottom, height_ - 1);
+  int taken = 0;
   for (int y = top; y <= bottom; ++y) {
     int32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
     for (int x = left; x <= right; ++x)
-      if (row[x] < 0 && Inside(x, y, outline)) row[x] = cell;
+      if (row[x] < 0 && Inside(x, y, outline)) {
+        row[x] = cell;
+        ++taken;
+      }
   }
+  return taken;
 }
 
 const TSurfaceCell* TSurfaceCellMap::CellAt(int x, int y) const {

@@ -31,7 +31,8 @@ class TSurfaceCellMap {
   int Height() const { return height_; }
 
  private:
-  void Mark(const TPoint (&outline)[4], int cell);
+  // Gives the outline's free pixels to the cell; answers how many it took.
+  int Mark(const TPoint (&outline)[4], int cell);
 
   int width_ = 0;
   int height_ = 0;
