@@ -17,7 +17,7 @@ NO_AT_BRIDGE=1 GTK_A11Y=none xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
   "$QUIL_APP" $QUIL_ARGS & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
   for _ in $(seq 100); do
-    wid=$(xdotool search --name "^Form1\$" 2>/dev/null | head -1 || true)
+    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1 || true)
     [[ -n "$wid" ]] && break
     sleep 0.1
   done

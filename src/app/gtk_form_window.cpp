@@ -201,9 +201,22 @@ void TGtkFormWindow::InvalidateControl(TControl& control) {
   }
   TControlWidget* child = Find(control);
   if (!child) return;
+  if (child->hooks.Invalidated) child->hooks.Invalidated();
   if (child->isButton) gtk_button_set_label(GTK_BUTTON(child->widget), MnemonicLabel(control.Caption()).c_str());
   gtk_widget_set_sensitive(child->widget, control.Enabled());
   gtk_widget_queue_draw(child->widget);
+}
+
+void TGtkFormWindow::SetControlPaintHooks(TControl& control, TPaintHooks hooks) {
+  if (TControlWidget* child = Find(control)) {
+    child->hooks = std::move(hooks);
+    gtk_widget_queue_draw(child->widget);
+  }
+}
+
+void TGtkFormWindow::InvalidateControlArea(TControl& control, const TRect& area) {
+  if (TControlWidget* child = Find(control))
+    gtk_widget_queue_draw_area(child->widget, area.Left, area.Top, area.Width(), area.Height());
 }
 
 void TGtkFormWindow::UpdateControl(TControl& control) {
@@ -281,9 +294,17 @@ void TGtkFormWindow::BoundsChanged(TControl& control) {
   }
   TControlWidget* child = Find(control);
   if (!child) return;
+  if (child->hooks.Invalidated) child->hooks.Invalidated();
   gtk_layout_move(GTK_LAYOUT(layout_), child->widget, control.Left(), control.Top());
   gtk_widget_set_size_request(child->widget, control.Width(), control.Height());
   gtk_widget_set_visible(child->widget, control.Visible());
+  // An embedded form's controls follow the room the program gives the layout, so this comes in
+  // the middle of the layout's allocation, where the new request would wait for a resize that
+  // never comes: the control's widget gets its size at once.
+  if (embeddedLayout_ && gtk_widget_get_visible(child->widget)) {
+    GtkAllocation area{control.Left(), control.Top(), std::max(1, control.Width()), std::max(1, control.Height())};
+    gtk_widget_size_allocate(child->widget, &area);
+  }
 }
 
 // A window region limits both what shows and where the control takes the mouse. The toolkit

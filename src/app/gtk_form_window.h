@@ -11,6 +11,7 @@
 // Only the toolkit's type names, so that code driving a window needs no toolkit headers.
 struct _GtkWidget;
 struct _GtkCssProvider;
+struct _cairo;
 
 namespace quil {
 
@@ -51,6 +52,17 @@ class TGtkFormWindow : public IControlHost {
   _GtkWidget* Widget() const { return window_ ? window_ : layout_; }
   // The X window of the top-level window, 0 when there is none.
   unsigned long NativeWindow() const;
+
+  // For marks drawn over a control that come and go without the control drawing a new picture
+  // (its buffered picture is shown again under them): Overlay draws after each paint of the
+  // control; Invalidated hears that the control will draw a new picture at its next paint.
+  struct TPaintHooks {
+    std::function<void(_cairo*)> Overlay;
+    std::function<void()> Invalidated;
+  };
+  void SetControlPaintHooks(TControl& control, TPaintHooks hooks);
+  // Has the area (control pixels) shown again: the control's picture and the overlay over it.
+  void InvalidateControlArea(TControl& control, const TRect& area);
 
   void InvalidateControl(TControl& control) override;
   void UpdateControl(TControl& control) override;

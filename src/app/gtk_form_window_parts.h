@@ -21,6 +21,7 @@ struct TGtkFormWindow::TControlWidget {
   bool pointerInside = false;
   bool explicitGrab = false;
   guint buttonsHeld = 0;
+  TPaintHooks hooks;
   std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)> region{nullptr, cairo_region_destroy};
 };
 

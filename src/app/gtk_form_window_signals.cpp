@@ -68,6 +68,7 @@ gboolean TGtkFormWindow::Signals::OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
   child.window->Guarded([&] {
     TCairoDeviceContext dc(cr);
     child.control->Paint(dc);
+    if (child.hooks.Overlay) child.hooks.Overlay(cr);
   });
   // The loop stops after this dispatch, once the frame holding the picture is finished.
   if (child.window->quitAfterFirstPaint_ && child.window->running_) gtk_main_quit();

@@ -8,8 +8,9 @@ namespace quil {
 
 namespace {
 
-constexpr std::array<TOptionDefinition, 3> kProgramOptions{{
+constexpr std::array<TOptionDefinition, 4> kProgramOptions{{
     TOptionDefinition("form").Takes("FILE").Says("open the window a stored description file describes"),
+    TOptionDefinition("watch").Says("read FILE again whenever it changes on disk, keeping the view"),
     TOptionDefinition("help", 'h').Says("show this help and exit"),
     TOptionDefinition("version", 'V').Says("show the version and exit"),
 }};
@@ -27,6 +28,7 @@ void TakeOption(const TParsedOption& o, TProgramOptions& options) {
   if (o.Long == "help") options.Help = true;
   else if (o.Long == "version") options.Version = true;
   else if (o.Long == "form") options.FormFile = o.Value;
+  else if (o.Long == "watch") options.Watch = true;
 }
 
 }  // namespace
@@ -48,6 +50,7 @@ TProgramOptions ParseProgramOptions(int argc, const char* const* argv) {
     if (!options.Data.File.empty()) throw EUsageError("more than one data file");
     options.Data.File = line.Operands.front();
   }
+  if (options.Watch && options.Data.File.empty()) throw EUsageError("--watch needs a data file");
   return options;
 }
 

@@ -15,6 +15,8 @@ struct TProgramOptions {
   bool Help = false;
   bool Version = false;
   std::string FormFile;
+  // Read the data file again whenever it changes on disk.
+  bool Watch = false;
   TDataFileOptions Data;
   TViewOptions View;
   TContourOptions Contour;

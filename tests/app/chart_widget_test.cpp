@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <utility>
 
 #include "app/gtk_chart_widget.h"
@@ -139,6 +141,40 @@ TEST_F(ChartWidgetTest, ADragOnTheChartZoomsIt) {
   x_.PressButton(1, false);
   ASSERT_TRUE(Pump([&] { return chart_.BottomAxis().Minimum() != before; }));
   EXPECT_GT(chart_.BottomAxis().Minimum(), before);
+}
+
+// The program hears of the cell under the mouse and hears when the mouse leaves; the mark shows
+// without the chart drawing a new picture.
+TEST_F(ChartWidgetTest, TheHoverCallbackReadsTheCellUnderTheMouse) {
+  std::vector<std::optional<THoverReadout>> heard;
+  widget_->SetHoverCallback([&](const std::optional<THoverReadout>& r) { heard.push_back(r); });
+  int drawings = 0;
+  chart_.OnAfterDraw = [&](TCustomQuilPanelExtended&) { ++drawings; };
+  const TPoint at = ChartOrigin();
+  TPoint inChart{200, 0};
+  while (inChart.Y < chart_.Height() && series_.ClickedCell(inChart.X, inChart.Y) < 0) inChart.Y += 2;
+  inChart.Y += 4;
+  ASSERT_GE(series_.ClickedCell(inChart.X, inChart.Y), 0) << "no cell down the middle of the chart";
+  Settle();
+  x_.MoveMouse(Xid(), at.X + inChart.X, at.Y + inChart.Y);
+  ASSERT_TRUE(Pump([&] { return !heard.empty(); }));
+  ASSERT_TRUE(heard.back());
+  EXPECT_EQ(heard.back()->Point, series_.ClickedCell(inChart.X, inChart.Y));
+  EXPECT_EQ(widget_->Hovered(), heard.back());
+  // The mark's pen: a red over the surface where the chart has none.
+  const TPoint corner = heard.back()->Outline[0];
+  Settle();
+  const TPixels mark = x_.Capture(Xid(), at.X + corner.X - 5, at.Y + corner.Y - 5, 11, 11);
+  int red = 0;
+  for (uint32_t p : mark.rgb) red += (p >> 16) > 0xB0 && ((p >> 8) & 0xFF) < 0x80 && (p & 0xFF) < 0x80;
+  EXPECT_GT(red, 5);
+  EXPECT_EQ(drawings, 0) << "the mark needs no new picture of the chart";
+  chart_.OnAfterDraw = nullptr;
+  // Onto the program's button: the mouse left the chart.
+  x_.MoveMouse(Xid(), 10, 10);
+  ASSERT_TRUE(Pump([&] { return !heard.back(); }));
+  EXPECT_FALSE(widget_->Hovered());
+  widget_->SetHoverCallback(nullptr);
 }
 
 TEST_F(ChartWidgetTest, DestroyingTheProgramsWindowFirstLeavesTheWidgetEmpty) {

@@ -1,16 +1,19 @@
 // "quilchart FILE": the program opened on a data file shows that surface inside its chart's
-// walls; help, version and bad command lines need no window, and a file that cannot be read
-// stops the program before one appears.
+// walls, in a window named after the file; help, version and bad command lines need no window,
+// and a file that cannot be read stops the program before one appears, saying why on stderr and,
+// with a display, in a message box.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/program_window.h"
@@ -29,6 +32,9 @@ bool IsWall(uint32_t p) { return Red(p) > 200 && Green(p) > 200 && Blue(p) < 160
 bool IsDark(uint32_t p) { return Red(p) < 0x80 && Green(p) < 0x80 && Blue(p) < 0x80; }
 // The surface's colours run from navy to white: clearly blue between.
 bool IsSurface(uint32_t p) { return Blue(p) > Red(p) + 30 && Blue(p) > Green(p) + 30; }
+
+// The data window opens at the chart's own size, the chart at its top left.
+constexpr int kDataChartLeft = 0, kDataChartTop = 0, kDataChartWidth = 913, kDataChartHeight = 705;
 
 struct TRun {
   int ExitStatus = -1;
@@ -78,6 +84,7 @@ class DataWindowTest : public ProgramWindowTest {
   }
 
   void OpenOnAHill();
+  TPixels DataChart() const;
 
   std::string Read(const std::string& name) const {
     std::ifstream in(dir_ / name);
@@ -95,29 +102,42 @@ void DataWindowTest::OpenOnAHill() {
     for (int x = 0; x < 9; ++x) matrix += std::to_string(10 - (x - 4) * (x - 4) - (z - 3) * (z - 3)) + " ";
     matrix += "\n";
   }
-  ASSERT_NO_FATAL_FAILURE(OpenMainWindow(With({WriteData("hill.txt", matrix)})));
+  ASSERT_TRUE(program_.Start(With({WriteData("hill.txt", matrix)})));
+  WaitUntil([&] { return (window_ = x_.FindWindow("hill.txt - quilchart")) != 0; }, 15s);
+  ASSERT_NE(window_, 0u) << "no window named after the file";
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return Pixel(kDataChartLeft, kDataChartTop) == kHighlight &&
+               Pixel(kDataChartLeft + kDataChartWidth - 1, kDataChartTop + kDataChartHeight - 1) == kShadow;
+      },
+      10s))
+      << "the chart was never painted";
+}
+
+TPixels DataWindowTest::DataChart() const {
+  return x_.Capture(window_, kDataChartLeft, kDataChartTop, kDataChartWidth, kDataChartHeight);
 }
 
 TEST_F(DataWindowTest, TheSurfaceOfTheFileShowsInsideTheWalls) {
   ASSERT_NO_FATAL_FAILURE(OpenOnAHill());
-  const TPixels chart = Chart();
+  const TPixels chart = DataChart();
 
   // The box of walls: the left wall's yellow gives its left side and bottom (the palette legend
   // covers the wall's top), the back wall's dark top edge its top, seen in a column right of the
   // title, and the back wall's right edge its right side, seen just below that top.
   int wallRight = -1, boxBottom = -1;
-  for (int y = kChartTop; y < kChartTop + kChartHeight; ++y)
-    for (int x = kChartLeft; x < kChartLeft + kChartWidth / 3; ++x)
+  for (int y = kDataChartTop; y < kDataChartTop + kDataChartHeight; ++y)
+    for (int x = kDataChartLeft; x < kDataChartLeft + kDataChartWidth / 3; ++x)
       if (IsWall(chart.At(x, y))) {
         wallRight = std::max(wallRight, x);
         boxBottom = std::max(boxBottom, y);
       }
   ASSERT_GT(wallRight, 0) << "no left wall";
-  const int column = kChartLeft + kChartWidth * 3 / 4;
-  int boxTop = kChartTop + 5;
+  const int column = kDataChartLeft + kDataChartWidth * 3 / 4;
+  int boxTop = kDataChartTop + 5;
   while (boxTop < boxBottom && !IsDark(chart.At(column, boxTop))) ++boxTop;
   int boxRight = column;
-  while (boxRight < kChartLeft + kChartWidth - 5 && !IsDark(chart.At(boxRight, boxTop + 3))) ++boxRight;
+  while (boxRight < kDataChartLeft + kDataChartWidth - 5 && !IsDark(chart.At(boxRight, boxTop + 3))) ++boxRight;
   ASSERT_GT(boxBottom - boxTop, 300);
   ASSERT_GT(boxRight - wallRight, 400);
 
@@ -135,7 +155,7 @@ TEST_F(DataWindowTest, TheSurfaceOfTheFileShowsInsideTheWalls) {
   EXPECT_GT(light, 500) << "the foot in the light end";
   // Nothing of it beyond the box: above it right of the title, or between it and the legend.
   int beyond = 0;
-  for (int y = kChartTop; y < boxTop; ++y)
+  for (int y = kDataChartTop; y < boxTop; ++y)
     for (int x = column; x < boxRight; ++x) beyond += IsSurface(chart.At(x, y));
   for (int y = boxTop; y <= boxBottom; ++y)
     for (int x = boxRight + 2; x < boxRight + 15; ++x) beyond += IsSurface(chart.At(x, y));
@@ -145,25 +165,25 @@ TEST_F(DataWindowTest, TheSurfaceOfTheFileShowsInsideTheWalls) {
 // A middle-button drag turns the view of a data file's surface; the drag's end leaves it turned.
 TEST_F(DataWindowTest, AMiddleDragTurnsTheView) {
   ASSERT_NO_FATAL_FAILURE(OpenOnAHill());
-  const TPixels before = Chart();
-  x_.MoveMouse(window_, 640, 470);
+  const TPixels before = DataChart();
+  x_.MoveMouse(window_, 455, 350);
   x_.PressButton(2, true);
-  x_.MoveMouse(window_, 670, 460);
-  x_.MoveMouse(window_, 700, 450);
+  x_.MoveMouse(window_, 485, 340);
+  x_.MoveMouse(window_, 515, 330);
   x_.PressButton(2, false);
   x_.Sync();
   TPixels after;
   EXPECT_TRUE(WaitUntil(
       [&] {
-        after = Chart();
+        after = DataChart();
         return !(after == before);
       },
       10s))
       << "the picture did not change";
   // The surface is still drawn, turned: its colours are on screen.
   int surface = 0;
-  for (int y = kChartTop; y < kChartTop + kChartHeight; y += 2)
-    for (int x = kChartLeft; x < kChartLeft + kChartWidth; x += 2) surface += IsSurface(after.At(x, y));
+  for (int y = kDataChartTop; y < kDataChartTop + kDataChartHeight; y += 2)
+    for (int x = kDataChartLeft; x < kDataChartLeft + kDataChartWidth; x += 2) surface += IsSurface(after.At(x, y));
   EXPECT_GT(surface, 2000);
 }
 
@@ -176,13 +196,14 @@ TEST_F(DataWindowTest, HelpVersionAndUsageNeedNoDisplay) {
   EXPECT_EQ(version.ExitStatus, 0);
   EXPECT_EQ(version.Output.rfind("quilchart ", 0), 0u) << version.Output;
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"a.txt", "b.txt"}, {"--form"}, {"--points", "--matrix", "a.txt"}}) {
+           {"--bogus"}, {"a.txt", "b.txt"}, {"--form"}, {"--points", "--matrix", "a.txt"}, {"--watch"}}) {
     const TRun run = RunToEnd(args, false);
     EXPECT_EQ(run.ExitStatus, 2) << args[0];
     EXPECT_EQ(run.Errors.rfind("usage: quilchart", 0), 0u) << run.Errors;
   }
 }
 
+// Without a display the file is still what is reported: it is read before the display is opened.
 TEST_F(DataWindowTest, AFileThatCannotBeReadEndsTheProgramBeforeAnyWindow) {
   struct TCase {
     std::string File;
@@ -192,13 +213,34 @@ TEST_F(DataWindowTest, AFileThatCannotBeReadEndsTheProgramBeforeAnyWindow) {
            {(dir_ / "missing.csv").string(), "Cannot open data file"},
            {WriteData("ragged.txt", "1 2 3 4\n5 6 7 8\n9 10\n"), ", line 3 has 2 values"},
        }) {
-    const TRun run = RunToEnd({c.File});
+    const TRun run = RunToEnd({c.File}, false);
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_EQ(run.Errors.rfind("quilchart: ", 0), 0u) << run.Errors;
     EXPECT_NE(run.Errors.find(c.File), std::string::npos) << run.Errors;
     EXPECT_NE(run.Errors.find(c.Says), std::string::npos) << run.Errors;
-    EXPECT_EQ(x_.FindWindow("Form1"), 0u);
+    EXPECT_EQ(run.Errors.find("display"), std::string::npos) << run.Errors;
   }
+}
+
+// Started from a file manager nobody sees stderr: with a display a message box says it too, and
+// closing it ends the program with status 1, no chart window ever shown.
+TEST_F(DataWindowTest, ABadFileIsShownInAMessageBox) {
+  const std::string file = WriteData("ragged.txt", "1 2 3 4\n5 6 7 8\n9 10\n");
+  ASSERT_TRUE(program_.Start(With({file})));
+  Window box = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (box = x_.FindWindow("quilchart")) != 0; }, 15s)) << "no message box";
+  EXPECT_NE(Read("stderr").find(", line 3 has 2 values"), std::string::npos) << Read("stderr");
+  EXPECT_EQ(x_.FindWindow("ragged.txt - quilchart"), 0u);
+  EXPECT_EQ(x_.FindWindow("Form1"), 0u);
+  std::this_thread::sleep_for(300ms);
+  const std::string shot = std::string("import -window ") + std::to_string(box) + " " + QUIL_TEST_OUTPUT_DIR +
+                           "/data_window_bad_file.png >/dev/null 2>&1";
+  [[maybe_unused]] const int ignored = std::system(shot.c_str());
+  x_.Focus(box);
+  x_.Key("Return");
+  const std::optional<int> status = program_.WaitForExit(10s);
+  ASSERT_TRUE(status) << "the message box did not close";
+  EXPECT_EQ(*status, 1);
 }
 
 }  // namespace

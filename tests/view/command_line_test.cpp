@@ -125,12 +125,15 @@ TEST(ProgramOptions, ADataFileByOperandOrOption) {
   EXPECT_EQ(both.FormFile, "f.form");
   EXPECT_EQ(both.Data.File, "m.txt");
   EXPECT_EQ(both.Data.Read.Form, TDataForm::Matrix);
+  EXPECT_FALSE(both.Watch);
+  EXPECT_TRUE(Program({"--watch", "m.txt"}).Watch);
   // Help and version win over anything else on the line, even what would be an error.
   EXPECT_TRUE(Program({"a", "b", "--help"}).Help);
   EXPECT_TRUE(Program({"-V", "--points", "--matrix"}).Version);
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"a", "b"}, {"--data", "a", "b"}, {"--points", "--matrix", "a"}, {"--form"}, {"--display", ":1"},
-           {"--data", ""}, {"--data="}, {"--form", ""}, {"--data", "a", "--data", "b"}, {"--rotation", "400"}})
+           {"--data", ""}, {"--data="}, {"--form", ""}, {"--data", "a", "--data", "b"}, {"--rotation", "400"},
+           {"--watch"}, {"--watch", "--form", "f.form"}})
     EXPECT_THROW(Program(args), EUsageError) << args[0];
 }
 

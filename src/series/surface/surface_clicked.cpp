@@ -36,14 +36,24 @@ int TSurfaceSeries::Clicked(int x, int y) {
   return -1;
 }
 
+int TSurfaceSeries::ClickedCell(int x, int y) {
+  int found = -1;
+  VisitCellsNearFirst([&](const int (&corners)[4], const TPoint (&outline)[4]) {
+    if (!PointInPolygon(x, y, outline)) return false;
+    found = corners[0];
+    return true;
+  });
+  return found;
+}
+
 // The walk of the drawing turned round, so the near cells come first: the same cells, reached
 // from their other row.
-int TSurfaceSeries::ClickedCell(int x, int y) {
-  if (DirtyGrid() || Count() == 0 || !ParenrOvede()) return -1;
+void TSurfaceSeries::VisitCellsNearFirst(const TCellVisitor& visit) {
+  if (DirtyGrid() || Count() == 0 || !ParenrOvede()) return;
   SetCellDirections(-1, -1);
   PrepareCalcPos();
   const TCellsOrientation o = Orientation();
-  if (o.IncZ > 0 ? o.InitZ >= o.EndZ : o.InitZ <= o.EndZ) return -1;
+  if (o.IncZ > 0 ? o.InitZ >= o.EndZ : o.InitZ <= o.EndZ) return;
   iNextZCell_ = -iNextZCell_;
   const int firstRow = o.EndZ;
   const int lastRow = o.InitZ + o.IncZ;
@@ -59,16 +69,15 @@ int TSurfaceSeries::ClickedCell(int x, int y) {
       for (int i : corners) drawable = drawable && PointDrawable(i);
       if (!drawable) continue;
       const int z0 = CalcPointDepth(corners[0]), z2 = CalcPointDepth(corners[2]);
-      TPoint polygon[4];
+      TPoint outline[4];
       for (int i = 0; i < 4; ++i) {
         const TPoint p = CalcPointPos(corners[i]);
-        polygon[i] = canvas.Calculate3DPosition(p.X, p.Y, i < 2 ? z0 : z2);
+        outline[i] = canvas.Calculate3DPosition(p.X, p.Y, i < 2 ? z0 : z2);
       }
-      if (PointInPolygon(x, y, polygon)) return corners[0];
+      if (visit(corners, outline)) return;
     }
     if (z == lastRow) break;
   }
-  return -1;
 }
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,11 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   int Clicked(int x, int y) override;
   // The first corner's point of the nearest cell whose projected outline holds (x, y), or -1.
   int ClickedCell(int x, int y);
+  // Answers true to stop the walk.
+  using TCellVisitor = std::function<bool(const int (&corners)[4], const TPoint (&outline)[4])>;
+  // Every drawable cell as the last drawing placed it, nearest first (the order ClickedCell
+  // tests them): its corners' point indices and its outline on the screen.
+  void VisitCellsNearFirst(const TCellVisitor& visit);
 
   // From another surface also HideCells.
   void Assign(const TPersistent& source) override;

@@ -1,0 +1,133 @@
+#include "view/viewer_controls.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "canvas/view3d_options.h"
+#include "chart/custom_chart.h"
+#include "core/color.h"
+#include "series/surface/surface_series.h"
+#include "tools/rotate_tool.h"
+
+namespace quil {
+
+namespace {
+
+// The view the map leaves, to come back to; one per chart the default switch has turned.
+struct TMapReturn {
+  double Rotation = 0;
+  double Elevation = 0;
+  int Perspective = 0;
+  bool Orthogonal = false;
+};
+
+}  // namespace
+
+TViewerSwitches DefaultViewerSwitches() {
+  auto before = std::make_shared<TMapReturn>();
+  TViewerSwitches switches;
+  switches.Map = [before](TCustomChart& chart, bool on) {
+    TView3DOptions& view = chart.View3DOptions();
+    if (on) {
+      *before = {view.RotationFloat(), view.ElevationFloat(), view.Perspective(), view.Orthogonal()};
+      view.SetOrthogonal(false);
+      view.SetPerspective(0);
+      view.SetRotationFloat(0);
+      view.SetElevationFloat(TRotateTool::kTopElevation);
+    } else {
+      view.SetRotationFloat(before->Rotation);
+      view.SetElevationFloat(before->Elevation);
+      view.SetPerspective(before->Perspective);
+      view.SetOrthogonal(before->Orthogonal);
+    }
+  };
+  switches.Outlines = [](TCustomChart&, TSurfaceSeries* surface, bool on) {
+    if (surface) surface->Pen().SetVisible(on);
+  };
+  return switches;
+}
+
+// The band's pen takes the colour (white - back) xor pen colour in not-xor mode: with the pen
+// colour white - back that is black, and not-xor with black inverts.
+void UseContrastingZoomBand(TCustomChart& chart) {
+  chart.Zoom().Pen().SetColor(0xFFFFFF - (SystemColor(chart.GetBackColor()) & 0xFFFFFF));
+}
+
+TViewerControls::TViewerControls(TCustomChart& chart, TViewerSwitches switches)
+    : chart_(chart), switches_(std::move(switches)) {
+  KeepFirstView();
+}
+
+TSurfaceSeries* TViewerControls::Surface() const {
+  for (int i = 0; i < chart_.SeriesCount(); ++i)
+    if (auto* surface = dynamic_cast<TSurfaceSeries*>(&chart_.Series(i))) return surface;
+  return nullptr;
+}
+
+void TViewerControls::KeepFirstView() {
+  const TView3DOptions& view = chart_.View3DOptions();
+  first_ = {view.RotationFloat(), view.ElevationFloat(), view.ZoomFloat(), view.HorizOffsetFloat(),
+            view.VertOffsetFloat(), view.Perspective(), view.Orthogonal()};
+  map_ = false;
+}
+
+// Like a drag of the rotate tool: the oblique view gives way to the turned one, which is the one
+// that follows the angles.
+void TViewerControls::Turn(double degrees) {
+  TView3DOptions& view = chart_.View3DOptions();
+  view.SetOrthogonal(false);
+  view.SetRotationFloat(TRotateTool::NormalRotation(view.RotationFloat() + degrees));
+}
+
+void TViewerControls::Tilt(double degrees) {
+  TView3DOptions& view = chart_.View3DOptions();
+  view.SetOrthogonal(false);
+  view.SetElevationFloat(std::clamp(TRotateTool::ElevationInRange(view.ElevationFloat()) + degrees,
+                                    TRotateTool::kTopElevation, TRotateTool::kLevelElevation));
+}
+
+void TViewerControls::Restore() {
+  if (map_) ToggleMap();
+  TView3DOptions& view = chart_.View3DOptions();
+  view.SetOrthogonal(first_.Orthogonal);
+  view.SetPerspective(first_.Perspective);
+  view.SetRotationFloat(first_.Rotation);
+  view.SetElevationFloat(first_.Elevation);
+  view.SetZoomFloat(first_.Zoom);
+  view.SetHorizOffsetFloat(first_.HorizOffset);
+  view.SetVertOffsetFloat(first_.VertOffset);
+  if (chart_.Zoomed()) chart_.UndoZoom();
+}
+
+void TViewerControls::ToggleMap() {
+  map_ = !map_;
+  if (switches_.Map) switches_.Map(chart_, map_);
+}
+
+bool TViewerControls::Apply(TViewerAction action) {
+  TView3DOptions& view = chart_.View3DOptions();
+  switch (action) {
+    case TViewerAction::TurnLeft: Turn(-kTurnStep); break;
+    case TViewerAction::TurnRight: Turn(kTurnStep); break;
+    // Up looks from higher above: a smaller elevation.
+    case TViewerAction::TiltUp: Tilt(-kTurnStep); break;
+    case TViewerAction::TiltDown: Tilt(kTurnStep); break;
+    case TViewerAction::ZoomIn: view.SetZoomFloat(view.ZoomFloat() * kZoomFactor); break;
+    case TViewerAction::ZoomOut: view.SetZoomFloat(view.ZoomFloat() / kZoomFactor); break;
+    case TViewerAction::Restore: Restore(); break;
+    case TViewerAction::ToggleMap: ToggleMap(); break;
+    case TViewerAction::ToggleWireFrame:
+      if (TSurfaceSeries* surface = Surface()) surface->SetWireFrame(!surface->WireFrame());
+      break;
+    case TViewerAction::ToggleOutlines:
+      if (switches_.Outlines) {
+        TSurfaceSeries* surface = Surface();
+        switches_.Outlines(chart_, surface, !(surface && surface->Pen().Visible()));
+      }
+      break;
+    default: return false;
+  }
+  return true;
+}
+
+}  // namespace quil
