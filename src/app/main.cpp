@@ -39,8 +39,9 @@ std::unique_ptr<quil::TForm> CreateForm(const quil::TProgramOptions& options) {
   std::optional<quil::TSurfaceData> data;
   if (!options.Data.File.empty()) data = quil::ReadDataFile(options.Data);
   auto form = options.FormFile.empty() ? quil::CreateMainForm() : quil::LoadFormFile(options.FormFile);
-  if (data) quil::SetUpDataView(*form, *data);
-  quil::ApplyViewOptions(*form, options.View);
+  if (data) quil::SetUpDataView(*form, *data, options.Data.File);
+  const std::string note = quil::ApplyViewOptions(*form, options.View);
+  if (!note.empty()) std::fprintf(stderr, "quilchart: %s\n", note.c_str());
   return form;
 }
 

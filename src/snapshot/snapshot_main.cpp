@@ -43,8 +43,10 @@ void Snapshot(quil::TSnapshotOptions options) {
   auto form = quil::SnapshotForm(options.Form);
   quil::TControl* chart = quil::FirstChart(*form);
   if (!chart) throw quil::EQuilError("The window holds no chart");
-  if (!options.Data.File.empty()) quil::SetUpDataView(*form, quil::ReadDataFile(options.Data));
-  quil::ApplyViewOptions(*form, options.View);
+  if (!options.Data.File.empty())
+    quil::SetUpDataView(*form, quil::ReadDataFile(options.Data), options.Data.File);
+  const std::string note = quil::ApplyViewOptions(*form, options.View);
+  if (!note.empty()) std::fprintf(stderr, "chart_snapshot: %s\n", note.c_str());
   if (!options.Canvas.empty()) UseCanvas(*chart, options.Canvas);
   if (options.Width == 0) {
     options.Width = chart->Width();
