@@ -192,8 +192,9 @@ TEST_F(DataViewTest, BoxLabelsTitlesAndColourBarKeepApartInsideTheChart) {
         EXPECT_TRUE(Inside(label, size));
         EXPECT_FALSE(Intersect(label, barRect)) << "a label under the colour bar";
       }
-      if (!std::any_of(ObliqueViews().begin(), ObliqueViews().end(), [&](const TViewCase& oblique) {
-            return oblique.Rotation == view.Rotation && oblique.Elevation == view.Elevation;
+      const std::vector<TViewCase> oblique = ObliqueViews();
+      if (std::none_of(oblique.begin(), oblique.end(), [&](const TViewCase& o) {
+            return o.Rotation == view.Rotation && o.Elevation == view.Elevation;
           }))
         continue;
       for (const ROvedeAxis* axis : HeightAndFloorAxes()) {
