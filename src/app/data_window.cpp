@@ -113,7 +113,7 @@ struct TDataWindow::Signals {
 
 TDataWindow::TDataWindow(TForm& form, const TDataFileOptions& file, const TSurfaceDataSets& data,
                          const TScreenCursors& cursors, TViewerSwitches switches)
-    : form_(form), chart_(ChartOf(form)), file_(file), names_(DataNames(data.Sets.front())), controls_(chart_, std::move(switches)) {
+    : form_(form), chart_(ChartOf(form)), file_(file), names_(ReadoutNames(data.Sets.front())), controls_(chart_, std::move(switches)) {
   UseContrastingZoomBand(chart_);
   chartWidget_ = std::make_unique<TGtkChartWidget>(chart_, cursors);
   BuildWindow();
@@ -242,8 +242,8 @@ void TDataWindow::Reload() {
     const TSurfaceDataSets sets = ReadDataFile(file_);
     // One data set goes into the series as it stands, keeping the view; several are shown anew.
     if (sets.Sets.size() == 1) LoadSurfaceData(*DataSeries(form_), sets.Sets.front());
-    else ShowDataSets(form_, sets);
-    names_ = DataNames(sets.Sets.front());
+    else ShowDataSets(form_, sets, file_.File);
+    names_ = ReadoutNames(sets.Sets.front());
     SetStanding("");
   } catch (const std::exception& e) {
     SetStanding(std::string("Not reloaded, showing the last good surface: ") + e.what());
@@ -251,9 +251,9 @@ void TDataWindow::Reload() {
 }
 
 void TDataWindow::ShowData(const std::string& path, const TSurfaceDataSets& data) {
-  ShowDataSets(form_, data);
+  ShowDataSets(form_, data, path);
   file_.File = path;
-  names_ = DataNames(data.Sets.front());
+  names_ = ReadoutNames(data.Sets.front());
   if (window_) gtk_window_set_title(GTK_WINDOW(window_), WindowTitle(path).c_str());
 }
 

@@ -80,7 +80,7 @@ class TDataWindow {
   TForm& form_;
   TCustomChart& chart_;
   TDataFileOptions file_;
-  TDataNames names_;
+  TReadoutNames names_;
   TViewerControls controls_;
   std::unique_ptr<TGtkChartWidget> chartWidget_;
   TFileChooser chooser_;

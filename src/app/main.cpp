@@ -57,8 +57,9 @@ std::optional<quil::TSurfaceDataSets> ReadDataFirst(const quil::TDataFileOptions
 // surface when one is given.
 std::unique_ptr<quil::TForm> CreateForm(const quil::TProgramOptions& options, const quil::TSurfaceDataSets* data) {
   auto form = options.FormFile.empty() ? quil::CreateMainForm() : quil::LoadFormFile(options.FormFile);
-  if (data) quil::ShowDataSets(*form, *data);
-  quil::ApplyViewOptions(*form, options.View);
+  if (data) quil::ShowDataSets(*form, *data, options.Data.File);
+  const std::string note = quil::ApplyViewOptions(*form, options.View);
+  if (!note.empty()) std::fprintf(stderr, "quilchart: %s\n", note.c_str());
   quil::ApplyContourOptions(*form, options.Contour, std::cerr);
   return form;
 }

@@ -133,6 +133,8 @@ TRect TQuilCanvas3D::InitWindow(TDeviceContext* destCanvas, TView3DOptions* opti
 }
 
 void TQuilCanvas3D::Projection(int maxDepth, const TRect&, const TRect& rect) {
+  // A tool may have turned the view since the paint began; the angles are taken again.
+  IProjection.CalcTrigValues(View3DOptions());
   IProjection.SetCentre(maxDepth, rect, View3DOptions());
 }
 

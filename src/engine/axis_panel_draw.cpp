@@ -60,10 +60,11 @@ void TCustomAxisPanel::CalcInvertedRotation() {
 void TCustomAxisPanel::InternalDraw(const TRect& userRect) {
   TRepaintPause pause(*this);
   TAxesDrawing axesDrawing(axes_);
-  CalcInvertedRotation();
   const bool fullRotation = Canvas().GetSupportsFullRotation();
   if (!fullRotation) PanelPaint(userRect);
   BroadcastToolEvent(cteBeforeDraw);
+  // After the tools: one of them may have turned the view for this frame.
+  CalcInvertedRotation();
   DoOnBeforeDrawChart();
   for (ROvedeSeries* series : ActiveSeries(seriesList_)) series->DoBeforeDrawChart();
   if (fullRotation) {
@@ -85,6 +86,7 @@ void TCustomAxisPanel::InternalDraw(const TRect& userRect) {
   CalcAxisRect();
   SetSeriesZPositions();
   CalcSeriesRect();
+  BroadcastToolEvent(cteAfterLayout);
   if (!IsEmbedded && !fullRotation) Canvas().Projection(Width3D(), ChartBounds(), ChartRect);
   DrawAxesSeries();
   DrawTitlesAndLegend(false);

@@ -223,6 +223,8 @@ class ROvedeAxis : public TPersistent {
   int PosAxis = 0;
   int PosLabels = 0;
   int PosTitle = 0;
+  // The vertical position of a depth axis: the floor's front edge on the other side.
+  int DepthAxisY() const;
   int IZPos = 0;
   int IWallSize = 0;
   // The tick positions and labels of the last drawing.
@@ -297,8 +299,6 @@ class ROvedeAxis : public TPersistent {
   void GenerateLabels();
   void ClearChartLinks();
   int TextHeightW() const;
-  // The vertical position of a depth axis: the floor's front edge on the other side.
-  int DepthAxisY() const;
 
   TCustomAxisPanel* chart_ = nullptr;
   std::string identifier_;

@@ -73,6 +73,14 @@ void ROvedeAxis::DrawTitle() {
   if (position == tpEnd) along = horizontal ? IEndPos() - halfWidth : IStartPos() + halfWidth;
   const int angle = NormalDegrees(title_->Angle());
   const int size = canvas.TextHeight("W");
+  // A depth axis runs into the box at its own height: the title goes beside its middle depth.
+  if (IsDepthAxis()) {
+    canvas.SetTextAlign(TA_CENTER);
+    const int across = otherSide_ ? PosTitle + halfWidth : PosTitle - halfWidth;
+    canvas.RotateLabel3D(across, DepthAxisY(), along, title_->Caption(), angle, false);
+    PlaceTitleBounds(canvas.Calculate3DPosition(across, DepthAxisY(), along), halfWidth * 2, size, TA_CENTER, angle);
+    return;
+  }
   if (horizontal) {
     const int align = otherSide_ ? TA_CENTER | TA_BOTTOM : TA_CENTER;
     canvas.SetTextAlign(align);

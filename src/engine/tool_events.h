@@ -11,6 +11,9 @@ enum ROvedeToolEvent : int {
   cteBeforeDrawAxes,
   cteAfterDrawSeries,
   cteMouseLeave,
+  // The frame's layout is done (chart rectangle, axes, depth) and the 3D projection is about to
+  // be fixed for it: the last moment a tool may still change the view for this frame.
+  cteAfterLayout,
 };
 
 enum ROvedeMouseEvent : int { cmeDown, cmeMove, cmeUp };

@@ -52,9 +52,10 @@ void Snapshot(quil::TSnapshotOptions options) {
   if (!options.Data.File.empty()) {
     const quil::TSurfaceDataSets sets = quil::ReadDataFile(options.Data);
     if (!sets.Notice.empty()) std::fprintf(stderr, "chart_snapshot: %s\n", sets.Notice.c_str());
-    quil::ShowDataSets(*form, sets);
+    quil::ShowDataSets(*form, sets, options.Data.File);
   }
-  quil::ApplyViewOptions(*form, options.View);
+  const std::string note = quil::ApplyViewOptions(*form, options.View);
+  if (!note.empty()) std::fprintf(stderr, "chart_snapshot: %s\n", note.c_str());
   quil::ApplyContourOptions(*form, options.Contour, std::cerr);
   if (!options.Canvas.empty()) UseCanvas(*chart, options.Canvas);
   if (options.Width == 0) {

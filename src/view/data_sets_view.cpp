@@ -34,7 +34,7 @@ std::string FreeSeriesName(const TForm& form) {
 
 }  // namespace
 
-void ShowDataSets(TForm& form, const TSurfaceDataSets& sets) {
+void ShowDataSets(TForm& form, const TSurfaceDataSets& sets, const std::string& fileName) {
   if (sets.Sets.empty()) return;
   TCustom3DSeries* first = DataSeries(form);
   if (!first) throw EQuilError("The window's chart has no 3D series to show the data");
@@ -47,7 +47,7 @@ void ShowDataSets(TForm& form, const TSurfaceDataSets& sets) {
     added.SetName(FreeSeriesName(form));
     series.push_back(&added);
   }
-  SetUpDataView(form, sets.Sets.front());
+  SetUpDataView(form, sets.Sets.front(), fileName);
   if (sets.Sets.size() == 1) return;
   for (std::size_t i = 1; i < series.size(); ++i) {
     LoadSurfaceData(*series[i], sets.Sets[i]);

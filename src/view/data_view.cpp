@@ -1,15 +1,23 @@
 #include "view/data_view.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "view/form_file.h"
+#include "chart/custom_chart.h"
 #include "core/exceptions.h"
 #include "engine/axis_panel.h"
 #include "engine/chart_tools.h"
-#include "series/surface/custom3d_series.h"
+#include "engine/rovede_axis.h"
+#include "series/surface/custom3d_palette_series.h"
+#include "chart/chart_title.h"
+#include "engine/value_list.h"
+#include "tools/legend_palette_tool.h"
+#include "tools/palette_chart.h"
 #include "tools/rotate_tool.h"
+#include "view/data_view_tool.h"
+#include "view/form_file.h"
 
 namespace quil {
 
@@ -23,48 +31,148 @@ TCustom3DSeries* DataSeries(TForm& form) {
 
 namespace {
 
-// Beyond this many cells along a side, cells are a few pixels wide in the main window's chart:
-// their outlines would hide the colours (and take most of the drawing time).
-constexpr int kMaxOutlinedCells = 120;
-
 constexpr const char* kRotateToolName = "RotateTool1";
 
-int GridSide(const std::vector<double>& values) {
-  std::vector<double> distinct(values);
+// A view like the usual one of surface plotting programs: from the front left, 30 degrees
+// above the floor (elevation 360 is level, 270 straight above).
+constexpr double kDataRotation = 330;
+constexpr double kDataElevation = 330;
+constexpr int kDataPerspective = 25;
+// Numbers as they are, without thousands grouping: 1048.903, not 1,048.903.
+constexpr const char* kPlainNumbers = "0.###";
+// The deepest and shallowest box, as a share of its width, whatever the data's ranges.
+constexpr double kMinDepth = 25;
+constexpr double kMaxDepth = 400;
+
+template <class T>
+T* FindTool(const TCustomAxisPanel& chart) {
+  for (int i = 0; i < chart.Tools().Count(); ++i)
+    if (auto* tool = dynamic_cast<T*>(&chart.Tools()[i])) return tool;
+  return nullptr;
+}
+
+TCustom3DSeries* FirstSurface(const TCustomAxisPanel& chart) {
+  for (int i = 0; i < chart.SeriesCount(); ++i)
+    if (auto* series = dynamic_cast<TCustom3DSeries*>(&chart.Series(i))) return series;
+  return nullptr;
+}
+
+TComponent& ToolOwner(TCustomChart& chart) { return chart.Owner() ? *chart.Owner() : chart; }
+
+template <class T>
+T& AddTool(TCustomChart& chart) {
+  auto& tool = static_cast<T&>(ToolOwner(chart).InsertComponent(std::make_unique<T>()));
+  tool.SetParenrOvede(&chart);
+  return tool;
+}
+
+int DistinctCount(const ROvedeValueList& values) {
+  std::vector<double> distinct(values.Values());
   std::sort(distinct.begin(), distinct.end());
   return static_cast<int>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
 }
 
-bool DenseGrid(const TSurfaceData& data) {
-  if (data.Form == TDataForm::Matrix) return data.Columns > kMaxOutlinedCells || data.Rows > kMaxOutlinedCells;
-  return GridSide(data.X) > kMaxOutlinedCells || GridSide(data.Z) > kMaxOutlinedCells;
+// The floor keeps the data's own proportions: its depth to its width as the y range to the x range.
+double DataDepth(const TCustom3DSeries& series) {
+  const double across = series.MaxXValue() - series.MinXValue();
+  const double deep = series.MaxZValue() - series.MinZValue();
+  if (!(across > 0) || !(deep > 0)) return 100;
+  return std::clamp(100 * deep / across, kMinDepth, kMaxDepth);
 }
 
-bool HasRotateTool(const TCustomAxisPanel& chart) {
-  for (int i = 0; i < chart.Tools().Count(); ++i)
-    if (dynamic_cast<const TRotateTool*>(&chart.Tools()[i])) return true;
-  return false;
+void TitleAxes(TCustomChart& chart, const TDataNames& names) {
+  chart.BottomAxis().Title().SetCaption(names.X);
+  chart.DepthAxis().Title().SetCaption(names.Y);
+  chart.LeftAxis().Title().SetCaption(names.Height);
+  chart.RightAxis().Title().SetCaption(names.Height);
+  // Seen from the right, the heights stand on the right wall's front edge, as on the left
+  // wall's seen from the left, not in the far corner behind the surface.
+  chart.RightAxis().SetZPosition(0);
+  for (ROvedeAxis* axis : {&chart.BottomAxis(), &chart.DepthAxis(), &chart.LeftAxis(), &chart.RightAxis()}) {
+    axis->SetAxisValuesFormat(kPlainNumbers);
+    axis->SetVisible(true);
+    // Upright titles read at any turn of the box; the data view's tool places them.
+    axis->Title().SetAngle(0);
+  }
 }
 
-// Dragging with the middle button turns the view; the left (zoom) and right (pan) buttons and
-// the wheel keep what they do. A window stored from a data view has its tool already.
-void AddRotateTool(TForm& form, TCustomAxisPanel& chart) {
-  if (HasRotateTool(chart) || form.FindComponent(kRotateToolName)) return;
-  auto tool = std::make_unique<TRotateTool>();
-  tool->SetName(kRotateToolName);
-  tool->SetButton(TMouseButton::mbMiddle);
-  auto& added = static_cast<TRotateTool&>(form.InsertComponent(std::move(tool)));
-  added.SetParenrOvede(&chart);
+TLegendPaletteTool& ColourBarOf(TCustomChart& chart, TCustom3DSeries& series) {
+  TLegendPaletteTool* bar = FindTool<TLegendPaletteTool>(chart);
+  if (!bar) bar = &AddTool<TLegendPaletteTool>(chart);
+  bar->SetSeries(&series);
+  bar->SetActive(true);
+  return *bar;
+}
+
+void DressColourBar(TLegendPaletteTool& bar, const TDataNames& names) {
+  bar.SetVertical(true);
+  bar.SetAxis(laOther);
+  bar.Title().SetText(names.Height);
+  bar.Title().SetVisible(true);
+  bar.SetTransparent(true);
+  bar.Border().SetVisible(false);
+  bar.PaletteChart().LeftAxis().SetAxisValuesFormat(kPlainNumbers);
+  bar.PaletteChart().RightAxis().SetAxisValuesFormat(kPlainNumbers);
+}
+
+void DressView(TCustomChart& chart) {
+  TView3DOptions& view = chart.View3DOptions();
+  chart.SetView3D(true);
+  view.SetOrthogonal(false);
+  view.SetPerspective(kDataPerspective);
+  view.SetRotationFloat(kDataRotation);
+  view.SetElevationFloat(kDataElevation);
+  // The labels keep their size whatever zoom fits the box into the chart.
+  view.SetZoomText(ztNo);
+}
+
+void AddRotateTool(TCustomChart& chart) {
+  if (FindTool<TRotateTool>(chart) || ToolOwner(chart).FindComponent(kRotateToolName)) return;
+  auto& tool = AddTool<TRotateTool>(chart);
+  // Dragging with the middle button turns the view; the left (zoom) and right (pan) buttons
+  // and the wheel keep what they do.
+  tool.SetName(kRotateToolName);
+  tool.SetButton(TMouseButton::mbMiddle);
 }
 
 }  // namespace
 
-void SetUpDataView(TForm& form, const TSurfaceData& data) {
+TDataNames DataNamesOf(const TSurfaceData& data, const std::string& fileName) {
+  TDataNames names;
+  names.Title = std::filesystem::path(fileName).filename().string();
+  if (!data.XName.empty()) names.X = data.XName;
+  if (!data.YName.empty()) names.Y = data.YName;
+  if (!data.HeightName.empty()) names.Height = data.HeightName;
+  return names;
+}
+
+TDataViewTool* DataViewTool(const TCustomChart& chart) { return FindTool<TDataViewTool>(chart); }
+
+TDataViewTool& DressDataView(TCustomChart& chart, const TDataNames& names) {
+  TCustom3DSeries* series = FirstSurface(chart);
+  if (!series) throw EQuilError("The chart has no 3D series to show as a data view");
+  DressView(chart);
+  chart.Title().SetText(names.Title);
+  chart.Legend().SetVisible(false);
+  TitleAxes(chart, names);
+  TLegendPaletteTool& bar = ColourBarOf(chart, *series);
+  DressColourBar(bar, names);
+  TDataViewTool* tool = DataViewTool(chart);
+  if (!tool) tool = &AddTool<TDataViewTool>(chart);
+  tool->SetColourBar(&bar);
+  tool->SetBoxDepth(DataDepth(*series));
+  tool->SetGrid(DistinctCount(series->XValues()), DistinctCount(series->ZValues()));
+  return *tool;
+}
+
+void SetUpDataView(TForm& form, const TSurfaceData& data, const std::string& fileName) {
   TCustom3DSeries* series = DataSeries(form);
   if (!series) throw EQuilError("The window's chart has no 3D series to show the data");
   LoadSurfaceData(*series, data);
-  if (DenseGrid(data)) series->Pen().SetVisible(false);
-  if (TCustomAxisPanel* chart = series->ParenrOvede()) AddRotateTool(form, *chart);
+  auto* chart = dynamic_cast<TCustomChart*>(series->ParenrOvede());
+  if (!chart) throw EQuilError("The window's chart has no 3D series to show the data");
+  DressDataView(*chart, DataNamesOf(data, fileName));
+  AddRotateTool(*chart);
 }
 
 }  // namespace quil

@@ -22,9 +22,9 @@ std::string NameOr(const std::string& name, const char* fallback) { return name.
 
 }  // namespace
 
-TDataNames DataNames(const TSurfaceData& data) { return {data.XName, data.YName, data.HeightName}; }
+TReadoutNames ReadoutNames(const TSurfaceData& data) { return {data.XName, data.YName, data.HeightName}; }
 
-std::string HoverStatusText(const THoverReadout& r, const TDataNames& names) {
+std::string HoverStatusText(const THoverReadout& r, const TReadoutNames& names) {
   std::string text = NameOr(names.X, "x") + " " + Number(r.X) + "   " + NameOr(names.Y, "y") + " " + Number(r.Y) +
                      "   " + NameOr(names.Height, "height") + " " + Number(r.Height);
   return text + "   cell " + Number(r.LowHeight) + " to " + Number(r.HighHeight);

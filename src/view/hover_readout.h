@@ -29,16 +29,16 @@ struct THoverReadout {
 };
 
 // What the data calls its columns; a name left empty reads "x", "y" or "height".
-struct TDataNames {
+struct TReadoutNames {
   std::string X;
   std::string Y;
   std::string Height;
 };
 
-TDataNames DataNames(const TSurfaceData& data);
+TReadoutNames ReadoutNames(const TSurfaceData& data);
 
 // The status line's text for a readout: "x 4   y 3   height 10   cell 7 to 10".
-std::string HoverStatusText(const THoverReadout& readout, const TDataNames& names);
+std::string HoverStatusText(const THoverReadout& readout, const TReadoutNames& names);
 
 // Follows the mouse over a chart's first active surface. The cells' places are worked out on
 // the first look-up after the chart has drawn a new picture, so a move costs one look-up.

@@ -50,7 +50,7 @@ class AxisPanelFrameTest : public ::testing::Test {
 TEST_F(AxisPanelFrameTest, StagesInOrderWithAxesBehind) {
   AddSeries("S", 2);
   DrawFrame();
-  EXPECT_EQ(log_, (Log{"tool:cteBeforeDraw", "TitlesBefore", "CalcWallsRect", "DrawWalls", "tool:cteBeforeDrawAxes",
+  EXPECT_EQ(log_, (Log{"tool:cteBeforeDraw", "TitlesBefore", "CalcWallsRect", "tool:cteAfterLayout", "DrawWalls", "tool:cteBeforeDrawAxes",
                        "DrawAxes", "tool:cteBeforeDrawSeries", "tool:cteBeforeDrawSeries(S)", "S.DrawValue(0)",
                        "S.DrawValue(1)", "tool:cteAfterDrawSeries(S)", "tool:cteAfterDrawSeries", "TitlesAfter",
                        "tool:cteAfterDraw"}));
@@ -60,7 +60,7 @@ TEST_F(AxisPanelFrameTest, AxesInFrontComeAfterTheSeries) {
   AddSeries("S", 1);
   chart_.SetAxisBehind(false);
   DrawFrame();
-  EXPECT_EQ(log_, (Log{"tool:cteBeforeDraw", "TitlesBefore", "CalcWallsRect", "DrawWalls", "tool:cteBeforeDrawSeries",
+  EXPECT_EQ(log_, (Log{"tool:cteBeforeDraw", "TitlesBefore", "CalcWallsRect", "tool:cteAfterLayout", "DrawWalls", "tool:cteBeforeDrawSeries",
                        "tool:cteBeforeDrawSeries(S)", "S.DrawValue(0)", "tool:cteAfterDrawSeries(S)",
                        "tool:cteAfterDrawSeries", "tool:cteBeforeDrawAxes", "DrawAxes", "TitlesAfter",
                        "tool:cteAfterDraw"}));

@@ -39,7 +39,8 @@ class TTestAxisPanel : public TCustomAxisPanel {
 
 inline std::string ToolEventName(ROvedeToolEvent event) {
   static const char* const names[] = {"cteAfterDraw",      "cteBeforeDrawSeries", "cteBeforeDraw",
-                                      "cteBeforeDrawAxes", "cteAfterDrawSeries",  "cteMouseLeave"};
+                                      "cteBeforeDrawAxes", "cteAfterDrawSeries",  "cteMouseLeave",
+                                      "cteAfterLayout"};
   return names[event];
 }
 

@@ -75,7 +75,8 @@ TEST_F(SnapshotDataTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(run.Errors, "");
     EXPECT_EQ(run.Output.rfind("usage: chart_snapshot", 0), 0u) << run.Output;
     for (const char* option : {"--data", "--size", "--palette", "--rotation", "--elevation", "--zoom", "--wire-frame",
-                               "--smooth-palette", "--title", "--form", "--save-form", "--version"})
+                               "--smooth-palette", "--title", "--form", "--save-form", "--version", "--box-depth",
+                               "--map", "--xlabel", "--zrange", "--logz", "--outlines", "--no-outlines", "--legend"})
       EXPECT_NE(run.Output.find(option), std::string::npos) << option;
   }
   for (const char* version : {"--version", "-V"}) {
@@ -104,6 +105,10 @@ TEST_F(SnapshotDataTest, UsageErrorsSayWhatIsWrongAndDrawNothing) {
            {{"--rotation", "400", out}, "0 to 360"},
            {{"--elevation", "x", out}, "0 to 360"},
            {{"--zoom", "0", out}, "1 to 10000"},
+           {{"--xrange", "5", out}, "MIN:MAX"},
+           {{"--zrange", "3:x", out}, "--zrange x"},
+           {{"--yrange", "3:1", out}, "MIN must be below MAX"},
+           {{"--box-depth", "1", out}, "5 to 1000"},
            {{"--points", "--matrix", "-d", data, out}, "exclude each other"},
            {{"--columns", "1,2", "-d", data, out}, "--columns 1,2: three columns X,Y,H"},
            {{"--columns", "1,,3", "-d", data, out}, "three columns"},
@@ -181,8 +186,11 @@ TEST_F(SnapshotDataTest, EveryLookOptionChangesThePicture) {
   ASSERT_EQ(plain.Width, 400);
   ASSERT_EQ(plain.Height, 300);
   for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
-           {"--palette", "rainbow"}, {"-p", "gray"}, {"--rotation", "330"}, {"--elevation", "340"},
-           {"--zoom", "60"}, {"--wire-frame"}, {"--smooth-palette"}, {"--title", "Heights"}}) {
+           {"--palette", "rainbow"}, {"-p", "gray"}, {"--rotation", "300"}, {"--elevation", "340"},
+           {"--zoom", "60"}, {"--wire-frame"}, {"--smooth-palette"}, {"--title", "Heights"},
+           {"--box-depth", "40"}, {"--map"}, {"--xlabel", "east"}, {"--ylabel", "north"}, {"--zlabel", "m"},
+           {"--xrange", "1:"}, {"--yrange", ":3"}, {"--zrange", "0:20"}, {"--logz"}, {"--no-outlines"},
+           {"--legend"}}) {
     const TPicture changed = draw(extra);
     ASSERT_EQ(changed.Pixels.size(), plain.Pixels.size());
     EXPECT_NE(changed.Pixels, plain.Pixels) << extra[0];

@@ -142,7 +142,7 @@ TEST(HoverStatusText, SaysTheValuesInTheDataNames) {
   data.XName = "east";
   data.YName = "north";
   data.HeightName = "depth [m]";
-  EXPECT_EQ(HoverStatusText(r, DataNames(data)), "east 4   north 0.125   depth [m] 1.23457e+06   cell -2.5 to 1e-07");
+  EXPECT_EQ(HoverStatusText(r, ReadoutNames(data)), "east 4   north 0.125   depth [m] 1.23457e+06   cell -2.5 to 1e-07");
 }
 
 }  // namespace
