@@ -87,7 +87,8 @@ py::object ReadData(const std::filesystem::path& file, const py::kwargs& readerO
   try {
     const py::gil_scoped_release released;
     const std::lock_guard lock(LibraryLock());
-    data = ReadDataFile(options);
+    // The first data set, or the one the index keyword picks.
+    data = std::move(ReadDataFile(options).Sets.at(0));
   } catch (const EDataFileError& error) {
     if (const int reason = OpenError(path)) {
       PyErr_SetObject(PyExc_OSError, py::make_tuple(reason, error.what()).ptr());

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <iostream>
 #include <string>
 #include <string_view>
 

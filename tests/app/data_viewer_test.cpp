@@ -25,6 +25,7 @@
 #include "chart/custom_chart.h"
 #include "series/surface/surface_series.h"
 #include "tools/rotate_tool.h"
+#include "view/data_sets_view.h"
 #include "view/data_view.h"
 #include "view/form_file.h"
 #include "view/library_startup.h"
@@ -96,10 +97,11 @@ class DataViewerTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     file_ = Write("hill.csv", Hill(10));
-    TDataFileOptions options{.File = file_};
-    const TSurfaceData data = ReadDataFile(options);
+    TDataFileOptions options;
+    options.File = file_;
+    const TSurfaceDataSets data = ReadDataFile(options);
     form_ = CreateMainForm();
-    SetUpDataView(*form_, data);
+    ShowDataSets(*form_, data, file_);
     chart_ = dynamic_cast<TCustomChart*>(FirstChart(*form_));
     surface_ = dynamic_cast<TSurfaceSeries*>(DataSeries(*form_));
     window_ = std::make_unique<TDataWindow>(*form_, options, data, *cursors_);

@@ -29,7 +29,6 @@ int Green(uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
 int Blue(uint32_t p) { return static_cast<int>(p & 0xFF); }
 // The left wall's yellow.
 bool IsWall(uint32_t p) { return p == 0xA0A0A8; }
-bool IsDark(uint32_t p) { return Red(p) < 0x80 && Green(p) < 0x80 && Blue(p) < 0x80; }
 // The surface's colours run from navy to white: clearly blue between.
 bool IsSurface(uint32_t p) { return Blue(p) > Red(p) + 30 && Blue(p) > Green(p) + 30; }
 
