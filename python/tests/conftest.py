@@ -29,22 +29,25 @@ def write_matrix(path, z):
 
 
 def write_points(path, z, x, y):
-    """A points data file: x, height, y a line (the file's y is the height), holes left out."""
+    """A points data file: x, y, height a line, holes left out."""
     with open(path, "w") as f:
         for i, yi in enumerate(y):
             for j, xj in enumerate(x):
                 if not np.isnan(z[i, j]):
-                    f.write("%r %r %r\n" % (float(xj), float(z[i, j]), float(yi)))
+                    f.write("%r %r %r\n" % (float(xj), float(yi), float(z[i, j])))
 
 
 @pytest.fixture
 def snapshot(tmp_path):
-    """Runs chart_snapshot with the arguments and returns its picture's pixels."""
+    """Runs chart_snapshot with the arguments and returns its picture's pixels. The data view
+    titles a chart with its file's name, which an array has not: without --title the picture
+    is drawn untitled, as the module draws an array."""
     program = os.environ["QUIL_CHART_SNAPSHOT"]
 
     def run(*args, size=(400, 300)):
         out = tmp_path / "snapshot.png"
-        subprocess.run([program, *map(str, args), str(out), str(size[0]), str(size[1])], check=True)
+        title = [] if "--title" in args else ["--title", ""]
+        subprocess.run([program, *map(str, args), *title, str(out), str(size[0]), str(size[1])], check=True)
         return read_png(out)
 
     return run

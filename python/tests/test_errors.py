@@ -49,7 +49,7 @@ def test_coordinates_that_do_not_fit(coordinates, message):
 
 
 BAD_OPTIONS = [
-    (dict(palette="sepia"), ValueError, "palette=sepia: one of range, pale, strong, gray, inverted-gray or rainbow"),
+    (dict(palette="sepia"), ValueError, "palette=sepia: one of range, pale, strong, gray, inverted-gray, rainbow, viridis, magma, inferno, plasma or cividis"),
     (dict(zoom=0), ValueError, "zoom=0: a number from 1 to 10000"),
     (dict(view=(400, 10)), ValueError, "rotation=400: a number from 0 to 360"),
     (dict(view=30), TypeError, "view= takes (rotation, elevation) in degrees"),

@@ -60,8 +60,8 @@ def test_read_matrix_file(tmp_path):
 
 
 def test_read_points_file_grids_the_points(tmp_path):
-    # The file's y is the height, its z the row's coordinate.
-    (tmp_path / "p.txt").write_text("x,y,z\n0.5,1,10\n2,2,10\n0.5,3,20\n2,4,20\n7,5,20\n")
+    # x, y, height a line; the file's y is the row's coordinate.
+    (tmp_path / "p.txt").write_text("x,y,h\n0.5,10,1\n2,10,2\n0.5,20,3\n2,20,4\n7,20,5\n")
     data = quilchart.read(str(tmp_path / "p.txt"))
     np.testing.assert_array_equal(data.x, [0.5, 2, 7])
     np.testing.assert_array_equal(data.y, [10, 20])
@@ -78,12 +78,12 @@ def test_read_then_surface_draws_the_file(tmp_path, snapshot):
 
 
 def test_reader_options(tmp_path):
-    (tmp_path / "three.txt").write_text("1 2 3\n4 5 6\n")
-    assert quilchart.read(tmp_path / "three.txt", matrix=True).z.shape == (2, 3)
+    (tmp_path / "three.txt").write_text("0 0 1\n1 0 2\n0 1 3\n1 1 4\n")
+    assert quilchart.read(tmp_path / "three.txt", matrix=True).z.shape == (4, 3)
     assert quilchart.read(tmp_path / "three.txt").z.shape == (2, 2)  # three values a line are points
     (tmp_path / "four.txt").write_text("1 2 3 4\n5 6 7 8\n")
     with pytest.raises(ValueError, match="four.txt"):
-        quilchart.read(tmp_path / "four.txt", points=True)
+        quilchart.read(tmp_path / "four.txt", points=True, columns="1,2,9")
     with pytest.raises(ValueError, match="points and matrix exclude each other"):
         quilchart.read(tmp_path / "three.txt", points=True, matrix=True)
     with pytest.raises(TypeError, match="unexpected keyword argument 'data'"):

@@ -58,8 +58,14 @@ std::string ShortNumber(double value) {
 }  // namespace
 
 const TMetaClass& TDataViewTool::StaticClass() {
-  static const TMetaClass meta("TDataViewTool", &TQuilCustomTool::StaticClass(), 
-                               TPropertyListBuilder<TDataViewTool>().Build(),
+  // Stored with the window, so that a saved data view reads back as the same picture.
+  using C = TDataViewTool;
+  static const TMetaClass meta("TDataViewTool", &TQuilCustomTool::StaticClass(),
+                               TPropertyListBuilder<C>()
+                                   .Float("BoxDepth", &C::BoxDepth, &C::SetBoxDepth, 100.0)
+                                   .Reference("ColourBar", &C::ColourBar, &C::SetColourBar)
+                                   .Float("Zoom", &C::Zoom, &C::SetZoom, 100.0)
+                                   .Build(),
                                ComponentFactory<TDataViewTool>());
   return meta;
 }

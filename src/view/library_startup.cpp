@@ -21,6 +21,7 @@
 #include "series/surface/surface_series.h"
 #include "tools/legend_palette_tool.h"
 #include "tools/rotate_tool.h"
+#include "view/data_view_tool.h"
 
 namespace quil {
 
@@ -163,6 +164,9 @@ TLibraryStartup::TLibraryStartup(TCursorHooks cursor) {
       {"Polar", [] { RegisterNamedSeries(PolarSeries()); }, [] { UnRegisterQuilSeries(SeriesClasses(PolarSeries())); }},
       {"Legend palette tool", [] { RegisterQuilTools({&TLegendPaletteTool::StaticClass()}); },
        [] { UnRegisterQuilTools({&TLegendPaletteTool::StaticClass()}); }},
+      // The data view's tool, so that a stored data view reads back.
+      {"Data view", [] { RegisterClass(TDataViewTool::StaticClass()); },
+       [] { UnRegisterClass(TDataViewTool::StaticClass()); }},
   };
   try {
     for (; started_ < steps_.size(); ++started_) steps_[started_].Initialize();

@@ -10,7 +10,7 @@ def help_options(program):
     # descriptions continue further in.
     found = set()
     for line in text.splitlines():
-        match = re.match(r"  (?:-(\w), |    )--([\w-]+)(?: ([A-Z][A-Za-z:,]*))?", line)
+        match = re.match(r"  (?:-(\w), |    )--([\w-]+)(?: ([A-Z][A-Za-z:,.]*))?", line)
         if match:
             found.add((match.group(1) or "", match.group(2), match.group(3) or ""))
     return found
