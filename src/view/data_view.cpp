@@ -135,6 +135,16 @@ void AddRotateTool(TCustomChart& chart) {
   tool.SetButton(TMouseButton::mbMiddle);
 }
 
+// Heights in viridis: evenly spaced heights look evenly spaced, on screen and in grey print, and
+// for readers with a colour vision deficiency. A surface that already shows a palette keeps it.
+void UsePerceptualColours(TCustom3DSeries& series) {
+  auto* colours = dynamic_cast<TCustom3DPaletteSeries*>(&series);
+  if (!colours || colours->UsePalette()) return;
+  colours->SetUseColorRange(false);
+  colours->SetUsePalette(true);
+  colours->SetPaletteStyle(psViridis);
+}
+
 }  // namespace
 
 TDataNames DataNamesOf(const TSurfaceData& data, const std::string& fileName) {
@@ -152,6 +162,7 @@ TDataViewTool& DressDataView(TCustomChart& chart, const TDataNames& names) {
   TCustom3DSeries* series = FirstSurface(chart);
   if (!series) throw EQuilError("The chart has no 3D series to show as a data view");
   DressView(chart);
+  UsePerceptualColours(*series);
   chart.Title().SetText(names.Title);
   chart.Legend().SetVisible(false);
   TitleAxes(chart, names);

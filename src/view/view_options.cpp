@@ -139,10 +139,14 @@ std::string LeaveOutUnloggable(TCustom3DSeries* series) {
 }
 
 bool AsksForSurfaceLook(const TViewOptions& options) {
-  return options.Palette || options.WireFrame || options.SmoothPalette || options.Outlines;
+  return options.Palette || options.ColourRange || options.WireFrame || options.SmoothPalette || options.Outlines;
 }
 
 void ApplySurfaceLook(TSurfaceSeries& series, const TViewOptions& options, bool dataView) {
+  if (options.ColourRange) {
+    series.SetUsePalette(false);
+    series.SetUseColorRange(true);
+  }
   if (options.Palette) {
     series.SetUseColorRange(false);
     series.SetUsePalette(true);
@@ -163,7 +167,10 @@ std::span<const TOptionDefinition> ViewOptionTable() { return kViewOptions; }
 bool TakeViewOption(const TParsedOption& option, TViewOptions& options) {
   const std::string_view name = option.Long;
   if (name == "title") options.Title = option.Value;
-  else if (name == "palette") options.Palette = kPaletteStyles[OptionChoice(option, kPaletteNames)];
+  else if (name == "palette") {
+    options.Palette = kPaletteStyles[OptionChoice(option, kPaletteNames)];
+    options.ColourRange = !options.Palette;
+  }
   else if (name == "rotation") options.Rotation = OptionNumber(option, 0, 360);
   else if (name == "elevation") options.Elevation = OptionNumber(option, 0, 360);
   else if (name == "zoom") options.Zoom = OptionNumber(option, 1, 10000);

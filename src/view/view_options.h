@@ -20,8 +20,10 @@ struct TAxisRangeOption {
 // the axes and the surface's colours and frame. Each one left unset keeps what the window has
 // (or, for a data view, what the data view chose).
 struct TViewOptions {
-  // None: the series' own colour range.
+  // A palette style; none: the colours the window (or the data view) gives the surface.
   std::optional<TQuilPaletteStyle> Palette;
+  // "--palette range": the series' own colour range, also where the data view chose a palette.
+  bool ColourRange = false;
   std::optional<double> Rotation;
   std::optional<double> Elevation;
   std::optional<double> Zoom;

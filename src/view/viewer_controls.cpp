@@ -8,6 +8,8 @@
 #include "core/color.h"
 #include "series/surface/surface_series.h"
 #include "tools/rotate_tool.h"
+#include "view/data_view.h"
+#include "view/data_view_tool.h"
 
 namespace quil {
 
@@ -27,6 +29,7 @@ TViewerSwitches DefaultViewerSwitches() {
   auto before = std::make_shared<TMapReturn>();
   TViewerSwitches switches;
   switches.Map = [before](TCustomChart& chart, bool on) {
+    if (TDataViewTool* dataView = DataViewTool(chart)) return dataView->SetMap(on);
     TView3DOptions& view = chart.View3DOptions();
     if (on) {
       *before = {view.RotationFloat(), view.ElevationFloat(), view.Perspective(), view.Orthogonal()};
@@ -41,7 +44,9 @@ TViewerSwitches DefaultViewerSwitches() {
       view.SetOrthogonal(before->Orthogonal);
     }
   };
-  switches.Outlines = [](TCustomChart&, TSurfaceSeries* surface, bool on) {
+  switches.Outlines = [](TCustomChart& chart, TSurfaceSeries* surface, bool on) {
+    using TOutlines = TDataViewTool::TOutlines;
+    if (TDataViewTool* dataView = DataViewTool(chart)) return dataView->SetOutlines(on ? TOutlines::Shown : TOutlines::Hidden);
     if (surface) surface->Pen().SetVisible(on);
   };
   return switches;
@@ -68,6 +73,7 @@ void TViewerControls::KeepFirstView() {
   const TView3DOptions& view = chart_.View3DOptions();
   first_ = {view.RotationFloat(), view.ElevationFloat(), view.ZoomFloat(), view.HorizOffsetFloat(),
             view.VertOffsetFloat(), view.Perspective(), view.Orthogonal()};
+  if (const TDataViewTool* dataView = DataViewTool(chart_)) first_.Zoom = dataView->Zoom();
   map_ = false;
 }
 
@@ -93,10 +99,21 @@ void TViewerControls::Restore() {
   view.SetPerspective(first_.Perspective);
   view.SetRotationFloat(first_.Rotation);
   view.SetElevationFloat(first_.Elevation);
-  view.SetZoomFloat(first_.Zoom);
+  ZoomTo(first_.Zoom);
   view.SetHorizOffsetFloat(first_.HorizOffset);
   view.SetVertOffsetFloat(first_.VertOffset);
   if (chart_.Zoomed()) chart_.UndoZoom();
+}
+
+// A data view fits its box to the chart on every frame; its own zoom scales the fitted picture.
+double TViewerControls::Zoom() const {
+  if (const TDataViewTool* dataView = DataViewTool(chart_)) return dataView->Zoom();
+  return chart_.View3DOptions().ZoomFloat();
+}
+
+void TViewerControls::ZoomTo(double percent) {
+  if (TDataViewTool* dataView = DataViewTool(chart_)) dataView->SetZoom(percent);
+  else chart_.View3DOptions().SetZoomFloat(percent);
 }
 
 void TViewerControls::ToggleMap() {
@@ -105,15 +122,14 @@ void TViewerControls::ToggleMap() {
 }
 
 bool TViewerControls::Apply(TViewerAction action) {
-  TView3DOptions& view = chart_.View3DOptions();
   switch (action) {
     case TViewerAction::TurnLeft: Turn(-kTurnStep); break;
     case TViewerAction::TurnRight: Turn(kTurnStep); break;
     // Up looks from higher above: a smaller elevation.
     case TViewerAction::TiltUp: Tilt(-kTurnStep); break;
     case TViewerAction::TiltDown: Tilt(kTurnStep); break;
-    case TViewerAction::ZoomIn: view.SetZoomFloat(view.ZoomFloat() * kZoomFactor); break;
-    case TViewerAction::ZoomOut: view.SetZoomFloat(view.ZoomFloat() / kZoomFactor); break;
+    case TViewerAction::ZoomIn: ZoomTo(Zoom() * kZoomFactor); break;
+    case TViewerAction::ZoomOut: ZoomTo(Zoom() / kZoomFactor); break;
     case TViewerAction::Restore: Restore(); break;
     case TViewerAction::ToggleMap: ToggleMap(); break;
     case TViewerAction::ToggleWireFrame:

@@ -57,6 +57,8 @@ class TViewerControls {
   void Tilt(double degrees);
   void Restore();
   void ToggleMap();
+  double Zoom() const;
+  void ZoomTo(double percent);
 
   TCustomChart& chart_;
   TViewerSwitches switches_;

@@ -27,6 +27,7 @@
 #include "tools/rotate_tool.h"
 #include "view/data_sets_view.h"
 #include "view/data_view.h"
+#include "view/data_view_tool.h"
 #include "view/form_file.h"
 #include "view/library_startup.h"
 #include "view/main_form.h"
@@ -56,9 +57,9 @@ bool ToolkitStarted() {
 // A hill on a 9 x 7 grid with named columns (x, height, y); `top` is its height.
 std::string Hill(double top) {
   std::ostringstream text;
-  text << "east,depth,north\n";
+  text << "east,north,depth\n";
   for (int z = 0; z < 7; ++z)
-    for (int x = 0; x < 9; ++x) text << x << "," << top - (x - 4) * (x - 4) - (z - 3) * (z - 3) << "," << z << "\n";
+    for (int x = 0; x < 9; ++x) text << x << "," << z << "," << top - (x - 4) * (x - 4) - (z - 3) * (z - 3) << "\n";
   return text.str();
 }
 
@@ -236,29 +237,33 @@ TEST_F(DataViewerTest, TheStatusLineReadsTheCellUnderTheMouse) {
 }
 
 TEST_F(DataViewerTest, KeysTurnTiltZoomAndSwitchTheView) {
+  // The data view fits its box on every frame: zoom, map and outlines are its tool's to keep.
+  TDataViewTool* dataView = DataViewTool(*chart_);
+  ASSERT_NE(dataView, nullptr);
   x_.Focus(Xid());
-  const double rotation = View().RotationFloat(), zoom = View().ZoomFloat();
+  const double rotation = View().RotationFloat(), zoom = dataView->Zoom();
   Key("Right");
   EXPECT_DOUBLE_EQ(View().RotationFloat(), TRotateTool::NormalRotation(rotation + 10));
   Key("Up");
   Key("plus", true);
-  EXPECT_GT(View().ZoomFloat(), zoom);
+  EXPECT_GT(dataView->Zoom(), zoom);
   Key("minus");
   Key("minus");
-  EXPECT_LT(View().ZoomFloat(), zoom);
+  EXPECT_LT(dataView->Zoom(), zoom);
   const bool wire = surface_->WireFrame(), outlines = surface_->Pen().Visible();
   Key("w");
   EXPECT_NE(surface_->WireFrame(), wire);
   Key("w");
   Key("l");
-  EXPECT_NE(surface_->Pen().Visible(), outlines);
+  EXPECT_EQ(dataView->Outlines(), outlines ? TDataViewTool::TOutlines::Hidden : TDataViewTool::TOutlines::Shown);
   Key("m");
-  EXPECT_DOUBLE_EQ(View().ElevationFloat(), 270);
+  EXPECT_TRUE(dataView->Map());
   ASSERT_TRUE(Pump([&] { return Painted(); }));
   Screenshot("data_viewer_map");
   Key("0");
+  EXPECT_FALSE(dataView->Map());
   EXPECT_DOUBLE_EQ(View().RotationFloat(), rotation);
-  EXPECT_DOUBLE_EQ(View().ZoomFloat(), zoom);
+  EXPECT_DOUBLE_EQ(dataView->Zoom(), zoom);
   Key("Left");
   Key("Home");
   EXPECT_DOUBLE_EQ(View().RotationFloat(), rotation);
@@ -280,8 +285,15 @@ TEST_F(DataViewerTest, KeysTurnTiltZoomAndSwitchTheView) {
   EXPECT_TRUE(Pump([&] { return window_->Widget() == nullptr; })) << "Escape closes";
 }
 
-// While dragging, every pixel under the band's edge is the inverse of the picture's: it shows over
-// dark and light cells alike.
+// The summed difference of two pixels' red, green and blue.
+int Contrast(uint32_t a, uint32_t b) {
+  int sum = 0;
+  for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+  return sum;
+}
+
+// While dragging, every pixel under the band's edge differs clearly from the picture's: it shows
+// over dark and light cells alike.
 TEST_F(DataViewerTest, TheZoomBandShowsOverEverySurfaceColour) {
   const TPoint from{chart_->Width() / 3, chart_->Height() / 2 - 40}, to{chart_->Width() * 2 / 3, chart_->Height() / 2 + 80};
   const TPixels before = x_.Capture(Xid(), 0, from.Y, chart_->Width(), 1);
@@ -297,12 +309,12 @@ TEST_F(DataViewerTest, TheZoomBandShowsOverEverySurfaceColour) {
   const TPixels during = x_.Capture(Xid(), 0, from.Y, chart_->Width(), 1);
   int inverted = 0, surface = 0;
   for (int x = from.X + 3; x < to.X - 3; ++x) {
-    inverted += during.At(x, from.Y) == (~before.At(x, from.Y) & 0xFFFFFF);
-    surface += (before.At(x, from.Y) & 0xFF) > ((before.At(x, from.Y) >> 16) & 0xFF) + 30;
+    inverted += Contrast(during.At(x, from.Y), before.At(x, from.Y)) >= 150;
+    surface += Contrast(before.At(x, from.Y), 0xECECF0) > 60;
   }
   x_.PressButton(1, false);
   Settle();
-  EXPECT_GT(surface, (to.X - from.X) / 3) << "the band's edge crosses the surface";
+  EXPECT_GT(surface, (to.X - from.X) / 3) << "the band's edge crosses the surface, not the light walls";
   EXPECT_EQ(inverted, to.X - from.X - 6);
 }
 

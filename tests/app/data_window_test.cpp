@@ -27,10 +27,14 @@ namespace fs = std::filesystem;
 int Red(uint32_t p) { return static_cast<int>(p >> 16); }
 int Green(uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
 int Blue(uint32_t p) { return static_cast<int>(p & 0xFF); }
-// The left wall's yellow.
-bool IsWall(uint32_t p) { return p == 0xA0A0A8; }
-// The surface's colours run from navy to white: clearly blue between.
-bool IsSurface(uint32_t p) { return Blue(p) > Red(p) + 30 && Blue(p) > Green(p) + 30; }
+// The data view's light walls, under the dark low end of its viridis colours.
+bool IsWall(uint32_t p) { return p == 0xECECF0; }
+// The surface's colours, dark purple through teal to yellow, are clearly coloured; the walls,
+// the panel and the labels are grey.
+bool IsSurface(uint32_t p) {
+  return std::max({Red(p), Green(p), Blue(p)}) - std::min({Red(p), Green(p), Blue(p)}) > 40;
+}
+double Lightness(uint32_t p) { return (0.299 * Red(p) + 0.587 * Green(p) + 0.114 * Blue(p)) / 255; }
 
 // The data window opens at the chart's own size, the chart at its top left.
 constexpr int kDataChartLeft = 0, kDataChartTop = 0, kDataChartWidth = 913, kDataChartHeight = 705;
@@ -121,8 +125,7 @@ TEST_F(DataWindowTest, TheSurfaceOfTheFileShowsInsideTheWalls) {
   ASSERT_NO_FATAL_FAILURE(OpenOnAHill());
   const TPixels chart = DataChart();
 
-  // The data view's walls are grey under the light low end of the default colours; their
-  // extent is the box, which the surface fills.
+  // The walls' extent is the box, which the surface fills.
   int boxLeft = kDataChartLeft + kDataChartWidth, boxTop = kDataChartTop + kDataChartHeight, boxRight = -1, boxBottom = -1;
   for (int y = kDataChartTop; y < kDataChartTop + kDataChartHeight; ++y)
     for (int x = kDataChartLeft; x < kDataChartLeft + kDataChartWidth; ++x)
@@ -141,12 +144,12 @@ TEST_F(DataWindowTest, TheSurfaceOfTheFileShowsInsideTheWalls) {
       const uint32_t p = chart.At(x, y);
       if (!IsSurface(p)) continue;
       ++inside;
-      dark += Blue(p) < 0xA0 && Red(p) < 0x40;
-      light += Red(p) > 0xA0;
+      dark += Lightness(p) < 0.35;
+      light += Lightness(p) > 0.65;
     }
   EXPECT_GT(inside, 20000) << "the surface fills much of the box";
-  EXPECT_GT(dark, 500) << "the hill's top in the dark end of the range";
-  EXPECT_GT(light, 500) << "the foot in the light end";
+  EXPECT_GT(dark, 500) << "the foot in the dark end of the range";
+  EXPECT_GT(light, 500) << "the hill's top in the light end";
 }
 
 // A middle-button drag turns the view of a data file's surface; the drag's end leaves it turned.
