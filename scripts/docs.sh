@@ -16,8 +16,10 @@ cd "$root"
 checked=(
   src/data/surface_data.h
   src/view/data_view.h
+  src/view/data_sets_view.h
   src/view/view_options.h
   src/view/data_file_options.h
+  src/view/chart_picture.h
   src/canvas/picture_file.h
   src/app/gtk_chart_widget.h
 )
@@ -35,7 +37,7 @@ checked=(
   echo "RECURSIVE = NO"
   echo "OUTPUT_DIRECTORY = $out/check"
   echo "GENERATE_HTML = NO"
-  echo "GENERATE_XML = NO"
+  echo "GENERATE_XML = YES"
   echo "EXTRACT_ALL = NO"
   echo "WARN_IF_UNDOCUMENTED = YES"
   echo "WARN_LOGFILE = $out/warnings.txt"
