@@ -13,7 +13,7 @@ set(QUIL_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/QuilChart)
 
 # Installed programs find an installed shared library outside the system's own folders too.
 list(FIND CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES ${CMAKE_INSTALL_FULL_LIBDIR} quil_system_libdir)
-if(quil_system_libdir EQUAL -1)
+if(quil_system_libdir EQUAL -1 AND NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
   set(CMAKE_INSTALL_RPATH ${CMAKE_INSTALL_FULL_LIBDIR})
 endif()
 foreach(program quilchart chart_snapshot)

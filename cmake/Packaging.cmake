@@ -8,7 +8,7 @@
 option(QUIL_DEBIAN_DOCS "Install the Debian copyright and changelog files each package carries" OFF)
 
 set(QUIL_PACKAGE_COMPONENTS runtime dev)
-if(TARGET quilchart_python)
+if(TARGET quilchart_module)
   list(APPEND QUIL_PACKAGE_COMPONENTS python)
 endif()
 
@@ -40,6 +40,8 @@ set(CPACK_COMPONENTS_ALL ${QUIL_PACKAGE_COMPONENTS})
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Release builds carry debugging information; the packages carry none, as Debian's do.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quilchart.invalid/")
 
@@ -51,13 +53,12 @@ set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "3D surface charts of data files, in a w
  chart_snapshot draws the same chart into PNG, SVG or PDF files without a
  display. The package also holds the shared library both programs use.")
 # The shared library is registered with ldconfig; other packages may depend on it by version.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/package/triggers)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libquilchart-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEV_PACKAGE_ARCHITECTURE ${CMAKE_LIBRARY_ARCHITECTURE})
 set(CPACK_COMPONENT_DEV_DESCRIPTION "3D surface charts drawn with Cairo and Pango (development files)
  The C++20 headers, the static archive, the CMake package QuilChart and the
  pkg-config files quilchart and quilchart-gtk of the quilchart library.")
@@ -66,7 +67,10 @@ set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
 
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-quilchart)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
-set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3-numpy")
+# The module's own library is in the quilchart package: dpkg-shlibdeps finds it in the build
+# tree, and the dependency on it is the one written here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "quilchart (= ${PROJECT_VERSION}), python3, python3-numpy")
 set(CPACK_COMPONENT_PYTHON_DESCRIPTION "3D surface charts of NumPy arrays for Python
  The module quilchart draws surfaces of 2-D NumPy arrays into PNG, SVG or PDF
  files, NumPy pictures and Jupyter notebooks, with the quilchart library.")

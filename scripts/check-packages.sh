@@ -22,7 +22,8 @@ debs=("$package_dir"/*.deb)
 for deb in "${debs[@]}"; do
   name=$(dpkg-deb -f "$deb" Package)
   [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] && ok "$name $version" || fail "$name has version $(dpkg-deb -f "$deb" Version)"
-  dpkg-deb -c "$deb" | grep -q "usr/share/doc/$name/copyright" && ok "$name carries its copyright" || fail "$name has no copyright file"
+  listing=$(dpkg-deb -c "$deb")
+  grep -q "usr/share/doc/$name/copyright" <<<"$listing" && ok "$name carries its copyright" || fail "$name has no copyright file"
   dpkg-deb -x "$deb" "$work/root"
 done
 
