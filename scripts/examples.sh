@@ -35,6 +35,9 @@ mkdir -p "$out"
 check "$out/surface.png" PNG
 check "$out/surface.svg" '<?xml'
 check "$out/surface_pc.png" PNG
+(cd "$out" && "$stage/build/data_view_to_file" && "$stage/build/survey_to_file")
+check "$out/data_map.png" PNG
+check "$out/survey.png" PNG
 
 "$build_dir/src/snapshot/chart_snapshot" --save-form "$out/main.form" "$out/main.png"
 "$stage/build/chart_from_file" "$out/main.form" "$out/main.pdf" 600 450
