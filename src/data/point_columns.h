@@ -13,10 +13,10 @@ struct TPointColumns {
   std::string Described = "x, y, height: columns 1, 2, 3";
 };
 
-// The columns named by specs (three, each a 1-based number or a name of the header), or columns
-// 1, 2 and 3 without specs. Raises EDataFileError for a name the header lacks and a number
+// The columns named by wanted (three, each a 1-based number or a name of the header), or columns
+// 1, 2 and 3 when none are wanted. Raises EDataFileError for a name the header lacks and a number
 // below 1.
-TPointColumns FindPointColumns(const std::vector<std::string>& specs, const std::vector<std::string>& headerNames,
+TPointColumns FindPointColumns(const std::vector<std::string>& wanted, const std::vector<std::string>& headerNames,
                                const std::string& fileName);
 
 }  // namespace quil

@@ -23,7 +23,7 @@ constexpr std::array<TOptionDefinition, 5> kContourOptions{{
     TOptionDefinition("contour-fill").Says("fill the bands between the levels on the floor"),
 }};
 
-TContourLevelSpec Parsed(TContourLevelSpec (*parse)(std::string_view), const std::string& text,
+TContourLevelChoice Parsed(TContourLevelChoice (*parse)(std::string_view), const std::string& text,
                          std::string_view option) {
   try {
     return parse(text);
@@ -45,7 +45,7 @@ TContourSeries& AddContour(TForm& form, TCustom3DGridSeries& data, const TContou
   contour.SetTitle(onSurface ? "Contour lines" : "Contour floor");
   contour.AssignFormatting(data);
   contour.AddValues(data);
-  contour.SetLevelSpec(options.Levels.value_or(TContourLevelSpec::Count(10)));
+  contour.SetLevelChoice(options.Levels.value_or(TContourLevelChoice::Count(10)));
   contour.SetOnSurface(onSurface);
   contour.SetFilled(options.Fill && !onSurface);
   if (!onSurface && options.Fill) contour.SetColorEachLevel(false);
@@ -59,13 +59,13 @@ std::span<const TOptionDefinition> ContourOptionTable() { return kContourOptions
 
 bool TakeContourOption(const TParsedOption& option, TContourOptions& options) {
   const std::string_view name = option.Long;
-  if (name == "contour") options.Levels = Parsed(&TContourLevelSpec::ParseCount, option.Value, name);
-  else if (name == "contour-levels") options.Levels = Parsed(&TContourLevelSpec::ParseList, option.Value, name);
-  else if (name == "contour-step") options.Levels = Parsed(&TContourLevelSpec::ParseStep, option.Value, name);
+  if (name == "contour") options.Levels = Parsed(&TContourLevelChoice::ParseCount, option.Value, name);
+  else if (name == "contour-levels") options.Levels = Parsed(&TContourLevelChoice::ParseList, option.Value, name);
+  else if (name == "contour-step") options.Levels = Parsed(&TContourLevelChoice::ParseStep, option.Value, name);
   else if (name == "contour-on") options.Place = PlaceOf(option.Value);
   else if (name == "contour-fill") options.Fill = true;
   else return false;
-  if (!options.Levels) options.Levels = TContourLevelSpec::Count(10);
+  if (!options.Levels) options.Levels = TContourLevelChoice::Count(10);
   return true;
 }
 

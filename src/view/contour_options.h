@@ -15,7 +15,7 @@ struct TContourOptions {
   enum class TPlace { Floor, Surface, Both };
 
   // None: no contours. --contour-on and --contour-fill alone ask for the default levels.
-  std::optional<TContourLevelSpec> Levels;
+  std::optional<TContourLevelChoice> Levels;
   TPlace Place = TPlace::Floor;
   bool Fill = false;
 };

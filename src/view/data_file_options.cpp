@@ -33,17 +33,17 @@ constexpr std::array<TFieldSeparator, 4> kSeparators{TFieldSeparator::Comma, TFi
                                                      TFieldSeparator::Tab, TFieldSeparator::Blank};
 
 std::vector<std::string> ColumnSpecs(const TParsedOption& option) {
-  std::vector<std::string> specs;
+  std::vector<std::string> wanted;
   std::string_view rest = option.Value;
   for (;;) {
     const std::size_t comma = rest.find(',');
-    specs.emplace_back(rest.substr(0, comma));
+    wanted.emplace_back(rest.substr(0, comma));
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
   }
-  if (specs.size() != 3 || specs[0].empty() || specs[1].empty() || specs[2].empty())
+  if (wanted.size() != 3 || wanted[0].empty() || wanted[1].empty() || wanted[2].empty())
     BadOptionValue(option.Long, option.Value, "three columns X,Y,H, each a number from 1 or a header name");
-  return specs;
+  return wanted;
 }
 
 // "COLSxROWS": the sizes themselves are checked by the reader against the grid limit.

@@ -73,7 +73,7 @@ std::vector<TReferenceScene> MakeScenes() {
       SurfaceScene("surface_back", [](ROvede& chart, TSurfaceSeries&) { TurnView(chart, 200, 340); }),
       SurfaceScene("surface_side", [](ROvede& chart, TSurfaceSeries&) { TurnView(chart, 250, 340); }),
       SurfaceScene("surface_above", [](ROvede& chart, TSurfaceSeries&) { TurnView(chart, 340, 290); }),
-      SurfaceScene("surface_perspective",
+      SurfaceScene("surface_foreshortened",
                    [](ROvede& chart, TSurfaceSeries&) {
                      TurnView(chart, 330, 330);
                      chart.View3DOptions().SetPerspective(60);

@@ -74,7 +74,7 @@ TEST_F(ContourView, FloorLinesGoBeforeTheSurfaceAndSurfaceLinesAfter) {
     }
   SetUpDataView(*form, data);
   TContourOptions options;
-  options.Levels = TContourLevelSpec::Count(3);
+  options.Levels = TContourLevelChoice::Count(3);
   options.Place = TContourOptions::TPlace::Both;
   std::ostringstream notes;
   ApplyContourOptions(*form, options, notes);
@@ -103,7 +103,7 @@ TEST_F(ContourView, AFlatSurfaceHasNoLinesAndSaysSo) {
     }
   SetUpDataView(*form, data);
   TContourOptions options;
-  options.Levels = TContourLevelSpec::Count(3);
+  options.Levels = TContourLevelChoice::Count(3);
   std::ostringstream notes;
   ApplyContourOptions(*form, options, notes);
   EXPECT_EQ(notes.str(), "No contour lines: every value of the surface is 7\n");

@@ -33,17 +33,17 @@ bool ParseNumber(std::string_view text, double& value) {
 
 }  // namespace
 
-TContourLevelSpec TContourLevelSpec::Count(int count) {
+TContourLevelChoice TContourLevelChoice::Count(int count) {
   if (count < 1 || count > QuilMaxContourLevels)
     throw EContourLevelError("The number of contour levels must be from 1 to " +
                              std::to_string(QuilMaxContourLevels) + ", not " + std::to_string(count));
-  TContourLevelSpec spec;
-  spec.kind_ = TKind::Count;
-  spec.count_ = count;
-  return spec;
+  TContourLevelChoice choice;
+  choice.kind_ = TKind::Count;
+  choice.count_ = count;
+  return choice;
 }
 
-TContourLevelSpec TContourLevelSpec::Explicit(std::vector<double> levels) {
+TContourLevelChoice TContourLevelChoice::Explicit(std::vector<double> levels) {
   if (levels.empty()) throw EContourLevelError("The list of contour levels is empty");
   if (levels.size() > static_cast<std::size_t>(QuilMaxContourLevels))
     throw EContourLevelError("At most " + std::to_string(QuilMaxContourLevels) + " contour levels are allowed, not " +
@@ -54,23 +54,23 @@ TContourLevelSpec TContourLevelSpec::Explicit(std::vector<double> levels) {
       throw EContourLevelError("Contour levels must be given in increasing order without repeats (level " +
                                std::to_string(i + 1) + " is not above level " + std::to_string(i) + ")");
   }
-  TContourLevelSpec spec;
-  spec.kind_ = TKind::Explicit;
-  spec.count_ = static_cast<int>(levels.size());
-  spec.levels_ = std::move(levels);
-  return spec;
+  TContourLevelChoice choice;
+  choice.kind_ = TKind::Explicit;
+  choice.count_ = static_cast<int>(levels.size());
+  choice.levels_ = std::move(levels);
+  return choice;
 }
 
-TContourLevelSpec TContourLevelSpec::Step(double step) {
+TContourLevelChoice TContourLevelChoice::Step(double step) {
   if (!std::isfinite(step) || step <= 0)
     throw EContourLevelError("The contour step must be a number above 0, not " + Number(step));
-  TContourLevelSpec spec;
-  spec.kind_ = TKind::Step;
-  spec.step_ = step;
-  return spec;
+  TContourLevelChoice choice;
+  choice.kind_ = TKind::Step;
+  choice.step_ = step;
+  return choice;
 }
 
-TContourLevelSpec TContourLevelSpec::ParseCount(std::string_view text) {
+TContourLevelChoice TContourLevelChoice::ParseCount(std::string_view text) {
   const std::string_view t = Trimmed(text);
   int count = 0;
   const auto result = std::from_chars(t.data(), t.data() + t.size(), count);
@@ -79,7 +79,7 @@ TContourLevelSpec TContourLevelSpec::ParseCount(std::string_view text) {
   return Count(count);
 }
 
-TContourLevelSpec TContourLevelSpec::ParseList(std::string_view text) {
+TContourLevelChoice TContourLevelChoice::ParseList(std::string_view text) {
   std::vector<double> levels;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -96,14 +96,14 @@ TContourLevelSpec TContourLevelSpec::ParseList(std::string_view text) {
   return Explicit(std::move(levels));
 }
 
-TContourLevelSpec TContourLevelSpec::ParseStep(std::string_view text) {
+TContourLevelChoice TContourLevelChoice::ParseStep(std::string_view text) {
   double step = 0;
   if (!ParseNumber(text, step)) throw EContourLevelError("The contour step must be a number, not " + Quoted(text));
   if (step <= 0) throw EContourLevelError("The contour step must be above 0, not " + Quoted(Trimmed(text)));
   return Step(step);
 }
 
-std::vector<double> TContourLevelSpec::LevelsFor(double min, double max) const {
+std::vector<double> TContourLevelChoice::LevelsFor(double min, double max) const {
   if (kind_ == TKind::Explicit) return levels_;
   std::vector<double> levels;
   if (!(min < max)) return levels;

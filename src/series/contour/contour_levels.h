@@ -17,18 +17,18 @@ inline constexpr int QuilMaxContourLevels = 1000;
 
 // How the levels of a contour are chosen: a count spread evenly inside the value range, an
 // explicit increasing list, or every multiple of a step inside the range.
-class TContourLevelSpec {
+class TContourLevelChoice {
  public:
   enum class TKind { Count, Explicit, Step };
 
-  static TContourLevelSpec Count(int count);
-  static TContourLevelSpec Explicit(std::vector<double> levels);
-  static TContourLevelSpec Step(double step);
+  static TContourLevelChoice Count(int count);
+  static TContourLevelChoice Explicit(std::vector<double> levels);
+  static TContourLevelChoice Step(double step);
 
   // The same from command-line texts: "10", "1,2.5,4", "0.5".
-  static TContourLevelSpec ParseCount(std::string_view text);
-  static TContourLevelSpec ParseList(std::string_view text);
-  static TContourLevelSpec ParseStep(std::string_view text);
+  static TContourLevelChoice ParseCount(std::string_view text);
+  static TContourLevelChoice ParseList(std::string_view text);
+  static TContourLevelChoice ParseStep(std::string_view text);
 
   TKind Kind() const { return kind_; }
   int LevelCount() const { return count_; }

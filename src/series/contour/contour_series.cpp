@@ -31,8 +31,8 @@ TContourSeries::TContourSeries(TComponent* owner) : TCustom3DGridSeries(owner) {
 
 TContourSeries::~TContourSeries() { SetParenrOvede(nullptr); }
 
-void TContourSeries::SetLevelSpec(const TContourLevelSpec& spec) {
-  levelSpec_ = spec;
+void TContourSeries::SetLevelChoice(const TContourLevelChoice& choice) {
+  levelChoice_ = choice;
   Repaint();
 }
 
@@ -43,7 +43,7 @@ void TContourSeries::SetFloorValue(double value) {
 
 std::vector<double> TContourSeries::Levels() {
   const TGridValues grid(*this);
-  return levelSpec_.LevelsFor(grid.Minimum(), grid.Maximum());
+  return levelChoice_.LevelsFor(grid.Minimum(), grid.Maximum());
 }
 
 double TContourSeries::FloorHeight() const {

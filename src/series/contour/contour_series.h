@@ -21,12 +21,12 @@ class TContourSeries : public TCustom3DGridSeries {
   explicit TContourSeries(TComponent* owner = nullptr);
   ~TContourSeries() override;
 
-  const TContourLevelSpec& LevelSpec() const { return levelSpec_; }
-  void SetLevelSpec(const TContourLevelSpec& spec);
+  const TContourLevelChoice& LevelChoice() const { return levelChoice_; }
+  void SetLevelChoice(const TContourLevelChoice& choice);
   // The number of evenly spread levels; setting it chooses that way of placing levels. A stored
   // window keeps this number only (explicit levels come back as that many spread levels).
-  int NumLevels() const { return levelSpec_.LevelCount(); }
-  void SetNumLevels(int value) { SetLevelSpec(TContourLevelSpec::Count(value)); }
+  int NumLevels() const { return levelChoice_.LevelCount(); }
+  void SetNumLevels(int value) { SetLevelChoice(TContourLevelChoice::Count(value)); }
   // The levels for the current values.
   std::vector<double> Levels();
 
@@ -59,7 +59,7 @@ class TContourSeries : public TCustom3DGridSeries {
   void DrawBands(const class TGridValues& grid, const class TGridProjector& at, const std::vector<double>& levels);
   void DrawLines(const class TGridValues& grid, const class TGridProjector& at, const std::vector<double>& levels);
 
-  TContourLevelSpec levelSpec_ = TContourLevelSpec::Count(10);
+  TContourLevelChoice levelChoice_ = TContourLevelChoice::Count(10);
   bool onSurface_ = false;
   bool automaticFloor_ = true;
   double floorValue_ = 0;

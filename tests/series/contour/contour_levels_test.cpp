@@ -6,12 +6,12 @@ namespace quil {
 namespace {
 
 TEST(ContourLevels, CountStepAndListGiveIncreasingLevels) {
-  EXPECT_EQ(TContourLevelSpec::Count(4).LevelsFor(0, 10), (std::vector<double>{2, 4, 6, 8}));
-  EXPECT_EQ(TContourLevelSpec::ParseStep("2.5").LevelsFor(-1, 10), (std::vector<double>{0, 2.5, 5, 7.5}));
-  EXPECT_EQ(TContourLevelSpec::ParseStep("1").LevelsFor(0, 3), (std::vector<double>{1, 2}));
-  EXPECT_EQ(TContourLevelSpec::ParseList(" -1, 0.5,20 ").LevelsFor(0, 1), (std::vector<double>{-1, 0.5, 20}));
-  EXPECT_EQ(TContourLevelSpec::ParseCount("3").LevelCount(), 3);
-  EXPECT_TRUE(TContourLevelSpec::Count(5).LevelsFor(2, 2).empty());
+  EXPECT_EQ(TContourLevelChoice::Count(4).LevelsFor(0, 10), (std::vector<double>{2, 4, 6, 8}));
+  EXPECT_EQ(TContourLevelChoice::ParseStep("2.5").LevelsFor(-1, 10), (std::vector<double>{0, 2.5, 5, 7.5}));
+  EXPECT_EQ(TContourLevelChoice::ParseStep("1").LevelsFor(0, 3), (std::vector<double>{1, 2}));
+  EXPECT_EQ(TContourLevelChoice::ParseList(" -1, 0.5,20 ").LevelsFor(0, 1), (std::vector<double>{-1, 0.5, 20}));
+  EXPECT_EQ(TContourLevelChoice::ParseCount("3").LevelCount(), 3);
+  EXPECT_TRUE(TContourLevelChoice::Count(5).LevelsFor(2, 2).empty());
 }
 
 TEST(ContourLevels, BadSettingsAreRefusedWithAClearMessage) {
@@ -19,20 +19,20 @@ TEST(ContourLevels, BadSettingsAreRefusedWithAClearMessage) {
     std::function<void()> make;
     const char* message;
   } cases[] = {
-      {[] { TContourLevelSpec::ParseCount("0"); }, "must be from 1 to 1000, not 0"},
-      {[] { TContourLevelSpec::ParseCount("1001"); }, "not 1001"},
-      {[] { TContourLevelSpec::ParseCount("ten"); }, "whole number, not \"ten\""},
-      {[] { TContourLevelSpec::ParseCount("2.5"); }, "whole number"},
-      {[] { TContourLevelSpec::ParseStep("-1"); }, "must be above 0, not \"-1\""},
-      {[] { TContourLevelSpec::ParseStep("0"); }, "must be above 0"},
-      {[] { TContourLevelSpec::ParseStep("x"); }, "must be a number, not \"x\""},
-      {[] { TContourLevelSpec::ParseStep("nan"); }, "must be a number"},
-      {[] { TContourLevelSpec::ParseList("1,3,2"); }, "increasing order without repeats (level 3"},
-      {[] { TContourLevelSpec::ParseList("1,1"); }, "without repeats"},
-      {[] { TContourLevelSpec::ParseList("1,,2"); }, "\"\" is not a number"},
-      {[] { TContourLevelSpec::ParseList("1,a"); }, "\"a\" is not a number"},
-      {[] { TContourLevelSpec::Explicit(std::vector<double>(1001, 0)); }, "At most 1000"},
-      {[] { TContourLevelSpec::Step(0.001).LevelsFor(0, 10); }, "gives 9999 levels"},
+      {[] { TContourLevelChoice::ParseCount("0"); }, "must be from 1 to 1000, not 0"},
+      {[] { TContourLevelChoice::ParseCount("1001"); }, "not 1001"},
+      {[] { TContourLevelChoice::ParseCount("ten"); }, "whole number, not \"ten\""},
+      {[] { TContourLevelChoice::ParseCount("2.5"); }, "whole number"},
+      {[] { TContourLevelChoice::ParseStep("-1"); }, "must be above 0, not \"-1\""},
+      {[] { TContourLevelChoice::ParseStep("0"); }, "must be above 0"},
+      {[] { TContourLevelChoice::ParseStep("x"); }, "must be a number, not \"x\""},
+      {[] { TContourLevelChoice::ParseStep("nan"); }, "must be a number"},
+      {[] { TContourLevelChoice::ParseList("1,3,2"); }, "increasing order without repeats (level 3"},
+      {[] { TContourLevelChoice::ParseList("1,1"); }, "without repeats"},
+      {[] { TContourLevelChoice::ParseList("1,,2"); }, "\"\" is not a number"},
+      {[] { TContourLevelChoice::ParseList("1,a"); }, "\"a\" is not a number"},
+      {[] { TContourLevelChoice::Explicit(std::vector<double>(1001, 0)); }, "At most 1000"},
+      {[] { TContourLevelChoice::Step(0.001).LevelsFor(0, 10); }, "gives 9999 levels"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

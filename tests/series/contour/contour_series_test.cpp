@@ -102,10 +102,10 @@ TEST_F(ContourChart, EachLevelIsDrawnInItsPaletteColourAndAClickNamesItsLevel) {
 
 TEST_F(ContourChart, LevelsOutsideTheValuesDrawNothing) {
   contour.SetParenrOvede(&chart);
-  contour.SetLevelSpec(TContourLevelSpec::Explicit({100, 200}));
+  contour.SetLevelChoice(TContourLevelChoice::Explicit({100, 200}));
   FillCrater(contour, 20);
   const TBitmap empty = host->Render();
-  contour.SetLevelSpec(TContourLevelSpec::Count(5));
+  contour.SetLevelChoice(TContourLevelChoice::Count(5));
   const TBitmap drawn = host->Render();
   int differing = 0;
   for (int y = 0; y < drawn.Height(); ++y)
