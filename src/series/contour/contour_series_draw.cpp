@@ -27,7 +27,7 @@ void TContourSeries::DrawAllValues() {
   if (Count() == 0 || !chart) return;
   const TGridValues grid(*this);
   if (grid.Empty() || std::isnan(grid.Minimum())) return;
-  const std::vector<double> levels = levelSpec_.LevelsFor(grid.Minimum(), grid.Maximum());
+  const std::vector<double> levels = levelChoice_.LevelsFor(grid.Minimum(), grid.Maximum());
   const TGridProjector at(*this, grid, chart->Canvas());
   chart->Canvas().SetBackMode(cbmTransparent);
   if (filled_) DrawBands(grid, at, levels);
