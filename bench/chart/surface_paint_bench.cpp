@@ -7,6 +7,7 @@
 #include <string>
 
 #include "view/library_startup.h"
+#include "../support/paint_chart.h"
 #include "canvas/bitmap.h"
 #include "canvas/canvas_classes.h"
 #include "canvas/device_context.h"
@@ -39,13 +40,7 @@ void SurfacePaint(benchmark::State& state, const std::string& canvasClass) {
       for (int x = 0; x <= n; ++x) series.AddXYZ(x, std::sin(x * 6.0 / n) * std::cos(z * 6.0 / n), z);
     series.EndUpdate();
     TBitmap destination(913, 705);
-    const auto paint = [&] {
-      cairo_t* cr = cairo_create(destination.Surface());
-      TCairoDeviceContext dc(cr);
-      chart.Invalidate();
-      chart.Paint(dc);
-      cairo_destroy(cr);
-    };
+    const auto paint = [&] { PaintChart(chart, destination); };
     paint();
     for (auto _ : state) {
       paint();

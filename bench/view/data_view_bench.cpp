@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "../support/paint_chart.h"
 #include "canvas/bitmap.h"
 #include "canvas/device_context.h"
 #include "chart/custom_chart.h"
@@ -42,13 +43,7 @@ void DataViewPaint(benchmark::State& state, TDataViewFrame frame) {
     auto& chart = *dynamic_cast<TCustomChart*>(FirstChart(*form));
     chart.SetBounds(0, 0, kWidth, kHeight);
     TBitmap destination(kWidth, kHeight);
-    const auto paint = [&] {
-      cairo_t* cr = cairo_create(destination.Surface());
-      TCairoDeviceContext dc(cr);
-      chart.Invalidate();
-      chart.Paint(dc);
-      cairo_destroy(cr);
-    };
+    const auto paint = [&] { PaintChart(chart, destination); };
     paint();
     if (frame == kToolOff) DataViewTool(chart)->SetActive(false);
     double rotation = chart.View3DOptions().RotationFloat();
