@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -101,33 +102,24 @@ TReader ReaderOf(const TArrayView& view) {
   }
 }
 
-// Row after row, the values of the view; a float64 row of unit stride is copied in one step.
-template <typename Visit>
-void ForEachRow(const TArrayView& view, Visit visit) {
-  const TReader read = ReaderOf(view);
-  std::vector<double> row(static_cast<std::size_t>(view.Columns));
-  for (int64_t r = 0; r < view.Rows; ++r) {
-    const char* start = view.Data + r * view.RowStride;
-    if (view.Kind == 'f' && view.ItemSize == 8 && view.ColumnStride == 8) {
-      std::memcpy(row.data(), start, row.size() * sizeof(double));
-    } else {
-      for (int64_t c = 0; c < view.Columns; ++c) row[static_cast<std::size_t>(c)] = read(start + c * view.ColumnStride);
-    }
-    visit(r, row);
+// Row r of the view, whatever its strides; a float64 row of unit stride is copied in one step.
+void ReadRow(const TArrayView& view, int64_t r, std::span<double> row) {
+  const char* start = view.Data + r * view.RowStride;
+  if (view.Kind == 'f' && view.ItemSize == 8 && view.ColumnStride == 8) {
+    std::memcpy(row.data(), start, row.size() * sizeof(double));
+    return;
   }
+  const TReader read = ReaderOf(view);
+  for (std::size_t c = 0; c < row.size(); ++c) row[c] = read(start + static_cast<int64_t>(c) * view.ColumnStride);
 }
 
-std::vector<double> Heights(const TArrayView& z) {
-  std::vector<double> heights;
-  heights.reserve(static_cast<std::size_t>(z.Rows * z.Columns));
-  ForEachRow(z, [&](int64_t r, const std::vector<double>& row) {
-    for (std::size_t c = 0; c < row.size(); ++c)
-      if (std::isinf(row[c]))
-        throw std::invalid_argument("z holds an infinite value at [" + std::to_string(r) + ", " + std::to_string(c) +
-                                    "]; use NaN for a hole");
-    heights.insert(heights.end(), row.begin(), row.end());
-  });
-  return heights;
+template <typename Visit>
+void ForEachRow(const TArrayView& view, Visit visit) {
+  std::vector<double> row(static_cast<std::size_t>(view.Columns));
+  for (int64_t r = 0; r < view.Rows; ++r) {
+    ReadRow(view, r, row);
+    visit(r, row);
+  }
 }
 
 // The coordinate of each column (row): finite, each once, and the same down a meshgrid.
@@ -185,30 +177,29 @@ TSurfaceArrays SurfaceArrays(const py::handle& z, const py::handle& x, const py:
   return arrays;
 }
 
-TSurfaceData SurfaceFromArrays(const TSurfaceArrays& arrays) {
-  TSurfaceData data;
-  data.Rows = static_cast<int>(arrays.Z.Rows);
-  data.Columns = static_cast<int>(arrays.Z.Columns);
-  data.Y = Heights(arrays.Z);
-  if (!arrays.X && !arrays.Y) {
-    data.Form = TDataForm::Matrix;
-    return data;
-  }
-  const std::vector<double> xs = arrays.X ? Coordinates(*arrays.X, "x") : Counting(data.Columns);
-  const std::vector<double> ys = arrays.Y ? Coordinates(*arrays.Y, "y") : Counting(data.Rows);
-  data.IrregularGrid = !ConsecutiveIntegers(xs) || !ConsecutiveIntegers(ys);
-  if (data.IrregularGrid && (data.Columns > kMaxIrregularValues || data.Rows > kMaxIrregularValues))
+TSurfaceData SurfaceLayout(const TSurfaceArrays& arrays) {
+  TSurfaceData layout;
+  layout.Form = TDataForm::Matrix;
+  layout.Rows = static_cast<int>(arrays.Z.Rows);
+  layout.Columns = static_cast<int>(arrays.Z.Columns);
+  if (!arrays.X && !arrays.Y) return layout;
+  layout.ColumnValues = arrays.X ? Coordinates(*arrays.X, "x") : Counting(layout.Columns);
+  layout.RowValues = arrays.Y ? Coordinates(*arrays.Y, "y") : Counting(layout.Rows);
+  layout.IrregularGrid = !ConsecutiveIntegers(layout.ColumnValues) || !ConsecutiveIntegers(layout.RowValues);
+  if (layout.IrregularGrid && (layout.Columns > kMaxIrregularValues || layout.Rows > kMaxIrregularValues))
     throw std::invalid_argument("x and y that are not consecutive whole numbers may hold at most " +
                                 std::to_string(kMaxIrregularValues) + " values each");
-  data.Form = TDataForm::Points;
-  data.X.reserve(data.Y.size());
-  data.Z.reserve(data.Y.size());
-  for (const double depth : ys)
-    for (const double across : xs) {
-      data.X.push_back(across);
-      data.Z.push_back(depth);
-    }
-  return data;
+  return layout;
+}
+
+TSurfaceRowReader HeightRows(const TArrayView& z) {
+  return [&z](int index, std::span<double> row) {
+    ReadRow(z, index, row);
+    for (std::size_t c = 0; c < row.size(); ++c)
+      if (std::isinf(row[c]))
+        throw std::invalid_argument("z holds an infinite value at [" + std::to_string(index) + ", " + std::to_string(c) +
+                                    "]; use NaN for a hole");
+  };
 }
 
 }  // namespace quil::python

@@ -33,10 +33,14 @@ struct TSurfaceArrays {
 };
 TSurfaceArrays SurfaceArrays(const pybind11::handle& z, const pybind11::handle& x, const pybind11::handle& y);
 
-// The surface of the arrays, as the data view takes it: a matrix without coordinates, points
-// with them. Reads the arrays in place, whatever their strides, and needs no GIL. Raises
-// std::invalid_argument for values that make no surface (infinite heights, coordinates that
-// are not finite or repeat, a grid too large to index).
-TSurfaceData SurfaceFromArrays(const TSurfaceArrays& arrays);
+// The grid of the arrays as the data view takes it (a matrix with the columns' x and the rows'
+// y where given), for heights read through HeightRows. Needs no GIL. Raises
+// std::invalid_argument for coordinates that are not finite or repeat, or a grid too large to
+// index.
+TSurfaceData SurfaceLayout(const TSurfaceArrays& arrays);
+
+// Reads z's rows in place, whatever its strides, as the series takes them; needs no GIL, and z
+// must outlive it. Raises std::invalid_argument for an infinite height.
+TSurfaceRowReader HeightRows(const TArrayView& z);
 
 }  // namespace quil::python

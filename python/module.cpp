@@ -4,6 +4,8 @@
 #include <pybind11/stl/filesystem.h>
 
 #include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "array_surface.h"
@@ -48,24 +50,29 @@ std::unique_ptr<TPythonChart> Surface(const py::handle& z, const py::handle& x, 
   keywords["title"] = title;
   keywords["palette"] = palette;
   AddView(view, keywords);
-  const TViewOptions viewOptions = ViewOptionsFromKeywords(keywords);
+  const TSurfaceOptions surfaceOptions = SurfaceOptionsFromKeywords(keywords);
   const std::optional<std::pair<int, int>> pictureSize = PictureSize(size);
   const TSurfaceArrays arrays = SurfaceArrays(z, x, y);
   const auto library = Library();
   std::unique_ptr<TForm> form;
+  std::stringstream notes;
   {
     const py::gil_scoped_release released;
-    const TSurfaceData data = SurfaceFromArrays(arrays);
+    const TSurfaceData layout = SurfaceLayout(arrays);
     const std::lock_guard lock(LibraryLock());
     try {
       form = CreateMainForm();
-      SetUpDataView(*form, data);
-      ApplyViewOptions(*form, viewOptions);
+      SetUpDataView(*form, layout, HeightRows(arrays.Z));
+      ApplyViewOptions(*form, surfaceOptions.View);
+      ApplyContourOptions(*form, surfaceOptions.Contour, notes);
     } catch (...) {
       form.reset();  // under the lock, as every use of the library
       throw;
     }
   }
+  // What the programs say on stderr (contours asked of a grid without lines) is a warning here.
+  for (std::string note; std::getline(notes, note);)
+    if (!note.empty() && PyErr_WarnEx(PyExc_UserWarning, note.c_str(), 1) != 0) throw py::error_already_set();
   TControl* chart = FirstChart(*form);
   const int width = pictureSize ? pictureSize->first : chart->Width();
   const int height = pictureSize ? pictureSize->second : chart->Height();
@@ -99,7 +106,8 @@ surface() draws a 2-D array as a surface chart; the Chart it returns is written 
 PDF, returned as PNG bytes or as an array of pixels, shown inline in Jupyter or opened in the
 viewer window. read() reads a data file as the quilchart program does.)";
 
-constexpr const char* kSurfaceDoc = R"(Draws the 2-D array z as a surface chart.
+constexpr const char* kSurfaceDoc = R"(Draws the 2-D array z as a surface chart, dressed as the data view of
+the quilchart program.
 
 z[i, j] is the height at column j and row i: x runs along z's columns, y along its rows, as
 numpy.meshgrid(x, y) lays them out. z may hold floats or integers in any memory order and with
@@ -109,31 +117,46 @@ are holes: the cells around them are left out.
 x, y: the coordinates of the columns and rows, 1-D (one per column or row) or 2-D of z's shape
 as numpy.meshgrid(x, y) gives them; finite, each value once. By default the column and row
 numbers.
-title: the chart's title ("" for none); by default the window's own.
-palette: the surface's colours: "range" (the series' own), "pale", "strong", "gray",
-"inverted-gray" or "rainbow"; by default the series' own colour range.
-view: (rotation, elevation) in degrees, 0 to 360; turns the chart into a perspective view.
+title: the chart's title ("" for none).
+view: (rotation, elevation) in degrees, 0 to 360.
 size: (width, height) of the picture in pixels; by default the chart's own size.
-zoom: percent, 1 to 10000 (100 is the whole chart).
-wire_frame: draw only the cells' outlines.
-smooth_palette: colour each cell by the mean of its four corners.
 
+The other keywords are the programs' options, "_" for "-": a flag takes True or False, an
+option with a value takes text or a number, None leaves it unset:
+)";
+
+constexpr const char* kSurfaceErrorsDoc = R"(
 Raises ValueError for an array that makes no surface (not 2-D, fewer than 2 x 2 values,
 complex or object values, infinite heights, x or y of the wrong shape, repeated or not finite)
-and for an option value out of range; TypeError for an unknown keyword.)";
+and for an option value out of range; TypeError for an unknown keyword. Contours asked of a
+grid that has none (all holes, one value) are a UserWarning.)";
 
 constexpr const char* kReadDoc = R"(Reads a data file with the library's reader.
 
-Returns SurfaceData(z, x, y), the arrays surface() takes: a matrix file gives its rows as z
-and the column and row numbers as x and y; a points file (lines of x, y, z, the file's y being
-the height) gives the grid of its distinct x values (x) and z values (y) with the heights as z,
-NaN where a point is missing.
+Returns SurfaceData(z, x, y), the arrays surface() takes: a matrix file gives its rows as z and
+the x of each column and the y of each row (from its header and row names where they are
+numbers, else the column and row numbers); a points file (lines of x, y, height) gives the grid
+of its distinct x values (x) and y values (y) with the heights as z, NaN where a point is
+missing. The header's names are its xlabel, ylabel and zlabel (None without a header), and
+data.labels gives them as surface() takes them: surface(*data, **data.labels).
 
-points=True: read the file as points, whatever its count of values a line.
-matrix=True: read it as a matrix of heights.
+The keywords are the programs' data file options, "_" for "-":
+)";
 
+constexpr const char* kReadErrorsDoc = R"(
 Raises OSError when the file cannot be opened, ValueError when it holds no surface; the message
 names the file and, where one line is at fault, the line.)";
+
+// Docstrings that list the option tables' keywords, made once: they live as long as the module.
+const char* SurfaceDoc() {
+  static const std::string doc = kSurfaceDoc + SurfaceKeywordHelp({"title", "rotation", "elevation"}) + kSurfaceErrorsDoc;
+  return doc.c_str();
+}
+
+const char* ReadDoc() {
+  static const std::string doc = kReadDoc + ReaderKeywordHelp() + kReadErrorsDoc;
+  return doc.c_str();
+}
 
 }  // namespace
 
@@ -171,6 +194,9 @@ PYBIND11_MODULE(quilchart, module) {
 
   module.def("surface", &Surface, py::arg("z"), py::arg("x") = py::none(), py::arg("y") = py::none(), py::kw_only(),
              py::arg("title") = py::none(), py::arg("palette") = py::none(), py::arg("view") = py::none(),
-             py::arg("size") = py::none(), kSurfaceDoc);
-  module.def("read", &ReadData, py::arg("path"), kReadDoc);
+             py::arg("size") = py::none(), SurfaceDoc());
+  module.def("read", &ReadData, py::arg("path"), ReadDoc());
+  // What the stub's keyword lists are checked against.
+  module.attr("_SURFACE_KEYWORDS") = py::tuple(py::cast(SurfaceKeywords()));
+  module.attr("_READ_KEYWORDS") = py::tuple(py::cast(ReaderKeywords()));
 }

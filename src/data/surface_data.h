@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,14 @@ TSurfaceData ReadSurfaceData(const std::string& fileName, TDataForm form);
 /// becomes the point (x, height, z). A grid series is told whether its grid is irregular.
 void LoadSurfaceData(TCustom3DSeries& series, const TSurfaceData& data);
 
+/// Fills `row` (the matrix's Columns values) with the heights of grid row `index`, counted from
+/// 0; NaN is a hole.
+using TSurfaceRowReader = std::function<void(int index, std::span<double> row)>;
+/// Loads a matrix whose heights stay where the caller keeps them (a program's own array), so
+/// that they are copied once, into the series: as LoadSurfaceData with `layout` (Columns, Rows
+/// and, where given, ColumnValues, RowValues and IrregularGrid; its Y is not read), each row's
+/// heights read through `rows`. An exception from `rows` leaves the series empty.
+void LoadSurfaceRows(TCustom3DSeries& series, const TSurfaceData& layout, const TSurfaceRowReader& rows);
 /// Reads the file, then loads it: a file that cannot be read leaves the series as it was.
 void LoadSurfaceDataFile(TCustom3DSeries& series, const std::string& fileName, const TDataReadOptions& options = {});
 void LoadSurfaceDataFile(TCustom3DSeries& series, const std::string& fileName, TDataForm form);

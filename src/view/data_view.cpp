@@ -176,14 +176,28 @@ TDataViewTool& DressDataView(TCustomChart& chart, const TDataNames& names) {
   return *tool;
 }
 
-void SetUpDataView(TForm& form, const TSurfaceData& data, const std::string& fileName) {
+namespace {
+
+// The data series of the window after `load` has filled it, dressed as a data view.
+template <typename Load>
+void SetUpLoadedDataView(TForm& form, const TDataNames& names, Load load) {
   TCustom3DSeries* series = DataSeries(form);
   if (!series) throw EQuilError("The window's chart has no 3D series to show the data");
-  LoadSurfaceData(*series, data);
+  load(*series);
   auto* chart = dynamic_cast<TCustomChart*>(series->ParenrOvede());
   if (!chart) throw EQuilError("The window's chart has no 3D series to show the data");
-  DressDataView(*chart, DataNamesOf(data, fileName));
+  DressDataView(*chart, names);
   AddRotateTool(*chart);
+}
+
+}  // namespace
+
+void SetUpDataView(TForm& form, const TSurfaceData& data, const std::string& fileName) {
+  SetUpLoadedDataView(form, DataNamesOf(data, fileName), [&](TCustom3DSeries& series) { LoadSurfaceData(series, data); });
+}
+
+void SetUpDataView(TForm& form, const TSurfaceData& layout, const TSurfaceRowReader& rows) {
+  SetUpLoadedDataView(form, DataNamesOf(layout, {}), [&](TCustom3DSeries& series) { LoadSurfaceRows(series, layout, rows); });
 }
 
 }  // namespace quil

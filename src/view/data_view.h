@@ -45,5 +45,8 @@ TDataViewTool* DataViewTool(const TCustomChart& chart);
 /// Both programs show data through here, so the picture on screen and the snapshot agree.
 /// Raises EQuilError when the window has no chart with a 3D series.
 void SetUpDataView(TForm& form, const TSurfaceData& data, const std::string& fileName = {});
+/// The same for a matrix whose heights the caller keeps: `layout` and `rows` as
+/// LoadSurfaceRows takes them.
+void SetUpDataView(TForm& form, const TSurfaceData& layout, const TSurfaceRowReader& rows);
 
 }  // namespace quil

@@ -2,6 +2,10 @@
 // cannot be read leaving the series as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,8 @@
 
 namespace quil::testing {
 namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class SurfaceDataLoad : public DataFileFixture {
  protected:
@@ -80,6 +86,46 @@ TEST_F(SurfaceDataLoad, AFileThatFailsLeavesTheSeriesAsItWas) {
   EXPECT_THROW(LoadSurfaceDataFile(series_, (dir_ / "missing.txt").string()), EDataFileError);
   ASSERT_EQ(series_.Count(), 6);
   EXPECT_EQ(series_.GetValue(3, 2), 6);
+}
+
+// A caller's own matrix, read row by row where it is kept, lands where the same matrix read from
+// a file does.
+TEST_F(SurfaceDataLoad, RowsReadFromTheCallerLandAsTheFilesMatrixDoes) {
+  const std::vector<std::vector<double>> rows = {{1, kNaN, 3}, {4, 5, 6}};
+  TSurfaceData layout;
+  layout.Form = TDataForm::Matrix;
+  layout.Columns = 3;
+  layout.Rows = 2;
+  layout.ColumnValues = {0.5, 1.5, 4};
+  layout.RowValues = {10, 20};
+  layout.IrregularGrid = true;
+  LoadSurfaceRows(series_, layout, [&](int index, std::span<double> row) {
+    std::copy(rows[static_cast<std::size_t>(index)].begin(), rows[static_cast<std::size_t>(index)].end(), row.begin());
+  });
+  TSurfaceSeries fromFile;
+  LoadSurfaceDataFile(fromFile, Write("same.csv", ",0.5,1.5,4\n10,1,nan,3\n20,4,5,6\n"));
+  ASSERT_EQ(series_.Count(), 5);
+  ASSERT_EQ(fromFile.Count(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(series_.XValue(i), fromFile.XValue(i));
+    EXPECT_EQ(series_.YValue(i), fromFile.YValue(i));
+    EXPECT_EQ(series_.ZValues().Value(i), fromFile.ZValues().Value(i));
+  }
+  EXPECT_TRUE(series_.IrregularGrid());
+}
+
+TEST_F(SurfaceDataLoad, RowsThatFailToReadLeaveNoHalfSurface) {
+  LoadSurfaceDataFile(series_, Write("good.txt", "1 2 3\n4 5 6\n"), TDataForm::Matrix);
+  TSurfaceData layout;
+  layout.Form = TDataForm::Matrix;
+  layout.Columns = 3;
+  layout.Rows = 2;
+  const auto failOnSecondRow = [](int index, std::span<double> row) {
+    if (index == 1) throw std::invalid_argument("row 1 cannot be read");
+    std::fill(row.begin(), row.end(), 7.0);
+  };
+  EXPECT_THROW(LoadSurfaceRows(series_, layout, failOnSecondRow), std::invalid_argument);
+  EXPECT_EQ(series_.Count(), 0);
 }
 
 }  // namespace
