@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include <pybind11/eval.h>
 #include <pybind11/numpy.h>
 
 #include "data/data_file_error.h"
@@ -58,24 +59,50 @@ py::tuple PointArrays(const TSurfaceData& data) {
   return py::make_tuple(z, Vector(xs), Vector(ys));
 }
 
+py::array_t<double> PlacesOr(const std::vector<double>& values, int count) {
+  if (!values.empty()) return Vector(values);
+  std::vector<double> places(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<double>(i);
+  return Vector(places);
+}
+
 py::tuple MatrixArrays(const TSurfaceData& data) {
   py::array_t<double> z({data.Rows, data.Columns}, data.Y.data());
-  std::vector<double> xs(static_cast<std::size_t>(data.Columns));
-  std::vector<double> ys(static_cast<std::size_t>(data.Rows));
-  for (std::size_t i = 0; i < xs.size(); ++i) xs[i] = static_cast<double>(i);
-  for (std::size_t i = 0; i < ys.size(); ++i) ys[i] = static_cast<double>(i);
-  return py::make_tuple(z, Vector(xs), Vector(ys));
+  return py::make_tuple(z, PlacesOr(data.ColumnValues, data.Columns), PlacesOr(data.RowValues, data.Rows));
 }
+
+py::object NameOrNone(const std::string& name) { return name.empty() ? py::object(py::none()) : py::object(py::str(name)); }
+
+// A named tuple of the three arrays, so that surface(*data) draws it, with the header's names
+// beside them.
+constexpr const char* kSurfaceDataType = R"(
+import collections
+
+class SurfaceData(collections.namedtuple("SurfaceData", ("z", "x", "y"))):
+    """A surface read from a data file: z is the 2-D array of heights (NaN where the file has no
+    point), x the coordinate of each column and y that of each row, so that surface(z, x, y)
+    draws it. xlabel, ylabel and zlabel are the names the file's header gives x, y and the
+    height (None without a header); labels holds them as surface() takes them."""
+
+    def __new__(cls, z, x, y, xlabel=None, ylabel=None, zlabel=None):
+        data = super().__new__(cls, z, x, y)
+        data.xlabel, data.ylabel, data.zlabel = xlabel, ylabel, zlabel
+        return data
+
+    @property
+    def labels(self):
+        """The header's names as surface()'s keywords: surface(*data, **data.labels)."""
+        names = {"xlabel": self.xlabel, "ylabel": self.ylabel, "zlabel": self.zlabel}
+        return {keyword: name for keyword, name in names.items() if name is not None}
+)";
 
 }  // namespace
 
 void AddSurfaceDataType(py::module_& module) {
-  py::object type = py::module_::import("collections").attr("namedtuple")("SurfaceData", py::make_tuple("z", "x", "y"));
+  py::dict scope;
+  py::exec(kSurfaceDataType, scope);
+  py::object type = scope["SurfaceData"];
   type.attr("__module__") = module.attr("__name__");
-  type.attr("__doc__") =
-      "A surface read from a data file: z is the 2-D array of heights (NaN where the file has no "
-      "point), x the coordinate of each column and y that of each row, so that "
-      "surface(z, x, y) draws it.";
   module.add_object("SurfaceData", type);
 }
 
@@ -97,7 +124,8 @@ py::object ReadData(const std::filesystem::path& file, const py::kwargs& readerO
     throw py::value_error(error.what());
   }
   const py::tuple arrays = data.Form == TDataForm::Matrix ? MatrixArrays(data) : PointArrays(data);
-  return py::module_::import("quilchart").attr("SurfaceData")(*arrays);
+  return py::module_::import("quilchart").attr("SurfaceData")(*arrays, NameOrNone(data.XName), NameOrNone(data.YName),
+                                                              NameOrNone(data.HeightName));
 }
 
 }  // namespace quil::python

@@ -20,8 +20,12 @@ def module_pixels(z, x=None, y=None, **options):
         (dict(view=(30, 20), zoom=80), ["--rotation", "30", "--elevation", "20", "--zoom", "80"]),
         (dict(wire_frame=True, palette="gray"), ["--wire-frame", "--palette", "gray"]),
         (dict(smooth_palette=True, title=""), ["--smooth-palette", "--title", ""]),
+        (dict(xlabel="east", zrange="-1:2", map=True), ["--xlabel", "east", "--zrange", "-1:2", "--map"]),
+        (dict(contour=6, contour_on="both"), ["--contour", "6", "--contour-on", "both"]),
+        (dict(contour_levels=[-0.5, 0, 0.5], contour_fill=True), ["--contour-levels", "-0.5,0,0.5", "--contour-fill"]),
     ],
-    ids=["defaults", "title and palette", "view", "wire frame", "smooth palette"],
+    ids=["defaults", "title and palette", "view", "wire frame", "smooth palette", "axes and map", "contours",
+         "contour bands at listed levels"],
 )
 def test_matrix_picture_equals_chart_snapshots(tmp_path, snapshot, options, arguments):
     z = hills()
@@ -102,3 +106,31 @@ def test_read_errors_carry_the_readers_message(tmp_path):
     with pytest.raises(ValueError) as raised:
         quilchart.read(tmp_path / "bad.txt")
     assert "bad.txt" in str(raised.value) and "2" in str(raised.value)
+
+
+def test_read_gives_the_files_coordinates_and_names(tmp_path):
+    # A header of numbers gives the columns' x, row names the rows' y.
+    (tmp_path / "m.txt").write_text(",0.5,1.5,4\n-1,1,2,3\n2,4,5,6\n")
+    data = quilchart.read(tmp_path / "m.txt")
+    np.testing.assert_array_equal(data.x, [0.5, 1.5, 4])
+    np.testing.assert_array_equal(data.y, [-1, 2])
+    assert (data.xlabel, data.ylabel, data.zlabel, data.labels) == (None, None, None, {})
+    (tmp_path / "p.txt").write_text("east north depth\n0 0 1\n1 0 2\n0 1 3\n1 1 4\n")
+    data = quilchart.read(tmp_path / "p.txt")
+    assert (data.xlabel, data.ylabel, data.zlabel) == ("east", "north", "depth")
+    assert data.labels == {"xlabel": "east", "ylabel": "north", "zlabel": "depth"}
+    z, x, y = data  # still the three arrays surface() takes
+    assert z.shape == (2, 2)
+
+
+def test_read_data_with_its_labels_draws_what_chart_snapshot_draws(tmp_path, snapshot):
+    z = hills(12, 15)
+    with open(tmp_path / "named.txt", "w") as f:
+        f.write("east north height\n")
+        for i in range(z.shape[0]):
+            for j in range(z.shape[1]):
+                f.write("%d %d %r\n" % (j, i, float(z[i, j])))
+    data = quilchart.read(tmp_path / "named.txt")
+    expected = snapshot("--data", tmp_path / "named.txt", size=SIZE)
+    np.testing.assert_array_equal(module_pixels(*data, **data.labels), expected)
+    assert not np.array_equal(module_pixels(*data), expected)  # the titles are the header's
