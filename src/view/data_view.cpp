@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "chart/custom_chart.h"
@@ -66,10 +67,12 @@ T& AddTool(TCustomChart& chart) {
   return tool;
 }
 
+// A grid's x and depth lists repeat a few values many times: a set of them stays small where a
+// sorted copy would take a double a point at the moment the surface needs the most memory.
 int DistinctCount(const ROvedeValueList& values) {
-  std::vector<double> distinct(values.Values());
-  std::sort(distinct.begin(), distinct.end());
-  return static_cast<int>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
+  std::unordered_set<double> distinct;
+  for (const double value : values.Values()) distinct.insert(value);
+  return static_cast<int>(distinct.size());
 }
 
 // The floor keeps the data's own proportions: its depth to its width as the y range to the x range.
