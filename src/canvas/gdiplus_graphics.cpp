@@ -109,6 +109,7 @@ void TGPGraphics::ApplyMatrix() {
   cairo_matrix_t m;
   cairo_matrix_multiply(&m, &world_, &device);
   cairo_set_matrix(cr_, &m);
+  if (active_ != cr_) cairo_set_matrix(active_, &m);
 }
 
 void TGPGraphics::SetTransform(const cairo_matrix_t& m) {
