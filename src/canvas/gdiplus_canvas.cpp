@@ -185,6 +185,7 @@ TRect TGDIPlusCanvas::InitWindow(TDeviceContext* destCanvas, TView3DOptions* opt
   // Each paint starts unclipped and untransformed, whatever an earlier one left unbalanced.
   IOldClipRect.clear();
   convexClip_.reset();
+  convexClipDevice_.clear();
   ITransform.clear();
   CheckGraphics();
   if (graphics_) {

@@ -270,6 +270,10 @@ class TGDIPlusCanvas : public TQuilCanvas3D {
   void StrokeLine(double x0, double y0, double x1, double y1);
   void LineSegment(int x0, int y0, int x1, int y1, bool xorBranch);
   void PushClipRect();
+  void RememberConvexClip(const TPoint* points, int count);
+  // Whether every pixel a polygon with this canvas's pen can touch lies inside the convex clip,
+  // so that it can be drawn without compositing through the clip.
+  bool InsideConvexClip(const TPoint* points, int count);
   // Whether the graphics object clips to nothing but its surface.
   bool Unclipped() const;
   void CheckXorCanvas();
@@ -309,6 +313,8 @@ class TGDIPlusCanvas : public TQuilCanvas3D {
   // The clip when it is one convex polygon clipped onto an unclipped surface, in the coordinates
   // it was given in; none for any other clip.
   std::optional<std::vector<TPoint>> convexClip_;
+  // The same polygon on the surface's device pixels, counter-clockwise on screen.
+  std::vector<TFloatPoint> convexClipDevice_;
 };
 
 }  // namespace quil

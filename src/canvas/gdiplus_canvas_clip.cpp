@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "canvas/gdiplus_canvas.h"
 
 namespace quil {
@@ -16,6 +18,7 @@ TGPPath PolygonPath(const TPoint* points, int count) {
 
 void TGDIPlusCanvas::PushClipRect() {
   convexClip_.reset();
+  convexClipDevice_.clear();
   IOldClipRect.push_back(graphics_->VisibleClipBounds());
 }
 
@@ -90,7 +93,7 @@ void TGDIPlusCanvas::ClipPolygon(const TPoint* points, int numPoints, bool inver
   if (!graphics_) return;
   const bool unclipped = !inverted && points && numPoints >= 3 && Unclipped();
   PushClipRect();
-  if (unclipped && Convex(points, numPoints)) convexClip_.emplace(points, points + numPoints);
+  if (unclipped && Convex(points, numPoints)) RememberConvexClip(points, numPoints);
   const TGPPath path = points && numPoints > 0 ? PolygonPath(points, numPoints) : TGPPath{};
   if (inverted)
     graphics_->ExcludeClip(path);
@@ -98,10 +101,73 @@ void TGDIPlusCanvas::ClipPolygon(const TPoint* points, int numPoints, bool inver
     graphics_->IntersectClip(path);
 }
 
+void TGDIPlusCanvas::RememberConvexClip(const TPoint* points, int count) {
+  convexClip_.emplace(points, points + count);
+  cairo_t* cr = graphics_->Cr();
+  double area = 0;
+  for (int i = 0; i < count; ++i) {
+    TFloatPoint p{double(points[i].X), double(points[i].Y)};
+    cairo_user_to_device(cr, &p.x, &p.y);
+    convexClipDevice_.push_back(p);
+  }
+  for (int i = 0; i < count; ++i) {
+    const TFloatPoint& a = convexClipDevice_[static_cast<std::size_t>(i)];
+    const TFloatPoint& b = convexClipDevice_[static_cast<std::size_t>((i + 1) % count)];
+    area += a.x * b.y - b.x * a.y;
+  }
+  if (area > 0) std::reverse(convexClipDevice_.begin(), convexClipDevice_.end());
+}
+
+namespace {
+
+// How far past its corners a closed outline reaches: half the pen for round and bevel joins,
+// up to Cairo's miter limit (10) times that for miters.
+double OutlineReach(const TQuilPen& pen, bool draws) {
+  if (!draws) return 0;
+  const double half = std::max(pen.Width(), 1) / 2.0;
+  return pen.JoinStyle() == jsMitter ? 10 * half : half;
+}
+
+bool InsideConvex(const std::vector<TFloatPoint>& polygon, double x, double y) {
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const TFloatPoint& a = polygon[i];
+    const TFloatPoint& b = polygon[(i + 1) % n];
+    if ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x) > 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TGDIPlusCanvas::InsideConvexClip(const TPoint* points, int count) {
+  if (convexClipDevice_.empty() || count <= 0) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(graphics_->Cr(), &m);
+  if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) return false;
+  double x0 = points[0].X, y0 = points[0].Y, x1 = x0, y1 = y0;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, double(points[i].X));
+    y0 = std::min(y0, double(points[i].Y));
+    x1 = std::max(x1, double(points[i].X));
+    y1 = std::max(y1, double(points[i].Y));
+  }
+  // Anti-aliasing touches the pixel beyond an edge; an aliased clip keeps a pixel whose centre
+  // is inside, so half a pixel more.
+  const double reach = OutlineReach(Pen(), PenDraws()) + 1.5;
+  x0 += m.x0 - reach;
+  y0 += m.y0 - reach;
+  x1 += m.x0 + reach;
+  y1 += m.y0 + reach;
+  return InsideConvex(convexClipDevice_, x0, y0) && InsideConvex(convexClipDevice_, x1, y0) &&
+         InsideConvex(convexClipDevice_, x1, y1) && InsideConvex(convexClipDevice_, x0, y1);
+}
+
 // Only the bounds of an earlier clip are kept: a nested clip ends by going back to the
 // rectangle around the one before it.
 void TGDIPlusCanvas::UnClipRectangle() {
   convexClip_.reset();
+  convexClipDevice_.clear();
   if (!graphics_) return;
   if (IOldClipRect.empty()) {
     graphics_->ResetClip();

@@ -115,6 +115,7 @@ void TGDIPlusCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void TGDIPlusCanvas::Polygon(const TPoint* points, int count) {
   if (!graphics_ || !points || count <= 0) return;
+  const TGPUnclippedScope unclipped(*graphics_, InsideConvexClip(points, count));
   cairo_t* cr = graphics_->Cr();
   if (Brush().Style() != bsClear) {
     AppendPolygon(cr, points, count);

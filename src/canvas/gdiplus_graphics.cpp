@@ -27,14 +27,35 @@ void ClipAliased(cairo_t* cr) {
 
 }  // namespace
 
-TGPGraphics::TGPGraphics(cairo_t* cr, TDeviceContext* bound) : cr_(cr), bound_(bound) {
+TGPGraphics::TGPGraphics(cairo_t* cr, TDeviceContext* bound) : cr_(cr), active_(cr), bound_(bound) {
   cairo_get_matrix(cr_, &base_);
   cairo_matrix_init_identity(&world_);
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
 }
 
-TGPGraphics::~TGPGraphics() { cairo_destroy(cr_); }
+TGPGraphics::~TGPGraphics() {
+  if (unclipped_) cairo_destroy(unclipped_);
+  cairo_destroy(cr_);
+}
+
+cairo_t* TGPGraphics::Unclipped() {
+  if (!unclipped_) {
+    unclipped_ = cairo_create(cairo_get_target(cr_));
+    if (hasBaseClip_) {
+      cairo_set_matrix(unclipped_, &base_);
+      for (const cairo_rectangle_t& r : baseClip_) cairo_rectangle(unclipped_, r.x, r.y, r.width, r.height);
+      ClipAliased(unclipped_);
+    }
+    cairo_set_fill_rule(unclipped_, CAIRO_FILL_RULE_EVEN_ODD);
+  }
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_set_matrix(unclipped_, &m);
+  cairo_set_antialias(unclipped_, cairo_get_antialias(cr_));
+  cairo_set_tolerance(unclipped_, cairo_get_tolerance(cr_));
+  return unclipped_;
+}
 
 std::unique_ptr<TGPGraphics> TGPGraphics::OnContext(TDeviceContext* dc) {
   auto* cairoDc = dynamic_cast<TCairoDeviceContext*>(dc);
@@ -64,11 +85,12 @@ std::unique_ptr<TGPGraphics> TGPGraphics::OnSurface(cairo_surface_t* surface) {
   return std::unique_ptr<TGPGraphics>(new TGPGraphics(cairo_create(surface), nullptr));
 }
 
-void TGPGraphics::CheckStatus() const { CheckGDIPlusStatus(cairo_status(cr_)); }
+void TGPGraphics::CheckStatus() const { CheckGDIPlusStatus(cairo_status(active_)); }
 
 void TGPGraphics::SetSmoothing(bool highQuality) {
   smoothing_ = highQuality;
   cairo_set_antialias(cr_, highQuality ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+  if (active_ != cr_) cairo_set_antialias(active_, cairo_get_antialias(cr_));
 }
 
 void TGPGraphics::SetPixelOffsetHighQuality(bool highQuality) {
@@ -87,6 +109,7 @@ void TGPGraphics::ApplyMatrix() {
   cairo_matrix_t m;
   cairo_matrix_multiply(&m, &world_, &device);
   cairo_set_matrix(cr_, &m);
+  if (active_ != cr_) cairo_set_matrix(active_, &m);
 }
 
 void TGPGraphics::SetTransform(const cairo_matrix_t& m) {
@@ -178,24 +201,24 @@ void TGPGraphics::ApplyBaseClip() {
 }
 
 void TGPGraphics::FillCurrentPath(const TGPBrush& brush) {
-  brush.Select(cr_);
-  cairo_fill(cr_);
+  brush.Select(active_);
+  cairo_fill(active_);
   CheckStatus();
 }
 
 void TGPGraphics::StrokeCurrentPath(const TGPPen& pen) {
-  pen.Select(cr_);
-  cairo_stroke(cr_);
+  pen.Select(active_);
+  cairo_stroke(active_);
   CheckStatus();
 }
 
 void TGPGraphics::FillPath(const TGPPath& path, const TGPBrush& brush) {
-  path.AppendTo(cr_);
+  path.AppendTo(active_);
   FillCurrentPath(brush);
 }
 
 void TGPGraphics::DrawPath(const TGPPath& path, const TGPPen& pen) {
-  path.AppendTo(cr_);
+  path.AppendTo(active_);
   StrokeCurrentPath(pen);
 }
 

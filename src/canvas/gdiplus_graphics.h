@@ -29,10 +29,12 @@ class TGPGraphics {
   TGPGraphics(const TGPGraphics&) = delete;
   TGPGraphics& operator=(const TGPGraphics&) = delete;
 
-  cairo_t* Cr() const { return cr_; }
+  // The context drawings go to: the clipped one, or the unclipped one inside an
+  // TGPUnclippedScope.
+  cairo_t* Cr() const { return active_; }
   // The device context this object was made for (null for an image).
   TDeviceContext* BoundContext() const { return bound_; }
-  cairo_status_t LastStatus() const { return cairo_status(cr_); }
+  cairo_status_t LastStatus() const { return cairo_status(active_); }
   // Raises the "GDI+ Error" of a failed context.
   void CheckStatus() const;
 
@@ -73,12 +75,19 @@ class TGPGraphics {
   void DrawImage(cairo_surface_t* image, const TGPRect& dest, int alpha);
 
  private:
+  friend class TGPUnclippedScope;
   TGPGraphics(cairo_t* cr, TDeviceContext* bound);
+  cairo_t* Unclipped();
   void ApplyMatrix();
   void ApplyBaseClip();
   void ClipWith(const TGPPath& path, bool exclude);
 
   cairo_t* cr_;
+  // A second context on the same surface with the same matrix, smoothing and base clip but
+  // none of the clips drawing code sets: Cairo composites through a clip path at about twice
+  // the cost, even where the path covers everything drawn.
+  cairo_t* unclipped_ = nullptr;
+  cairo_t* active_;
   TDeviceContext* bound_;
   cairo_matrix_t base_;
   cairo_matrix_t world_;
@@ -88,6 +97,23 @@ class TGPGraphics {
   bool pixelOffsetHighQuality_ = true;
   bool interpolationHigh_ = true;
   TGPTextHint textHint_ = thSystemDefault;
+};
+
+// Sends the drawings of its lifetime to the graphics object's unclipped context. Only for
+// drawings whose every pixel the caller knows to lie inside the clip: they then come out the same.
+class TGPUnclippedScope {
+ public:
+  TGPUnclippedScope(TGPGraphics& graphics, bool active) : graphics_(active ? &graphics : nullptr) {
+    if (graphics_) graphics_->active_ = graphics_->Unclipped();
+  }
+  ~TGPUnclippedScope() {
+    if (graphics_) graphics_->active_ = graphics_->cr_;
+  }
+  TGPUnclippedScope(const TGPUnclippedScope&) = delete;
+  TGPUnclippedScope& operator=(const TGPUnclippedScope&) = delete;
+
+ private:
+  TGPGraphics* graphics_;
 };
 
 }  // namespace quil

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "canvas/bitmap.h"
@@ -13,5 +16,15 @@ namespace quil {
 // benchmark, a batch of snapshots) want. Raises EQuilError when the bitmap is empty or the file
 // cannot be written.
 void SaveOpaquePNG(const TBitmap& bitmap, const std::string& path, int level = 1);
+
+// Takes the next bytes of the file; false when they could not be written.
+using TPNGWriter = std::function<bool(const uint8_t* data, std::size_t size)>;
+
+// The same file handed to write piece by piece; false as soon as write fails. Raises EQuilError
+// for an empty bitmap.
+bool WriteOpaquePNG(const TBitmap& bitmap, const TPNGWriter& write, int level);
+
+// Whether every pixel is fully opaque, so that a file without alpha keeps the whole picture.
+bool IsOpaque(const TBitmap& bitmap);
 
 }  // namespace quil

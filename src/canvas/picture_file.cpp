@@ -12,11 +12,14 @@
 #include <memory>
 
 #include "canvas/bitmap.h"
+#include "canvas/opaque_png.h"
 #include "core/user_file.h"
 
 namespace quil {
 
 namespace {
+
+constexpr int kPngLevel = 1;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
   throw EPictureFileError("Cannot write " + path + ": " + reason);
@@ -103,8 +106,23 @@ void CheckPictureFileWritable(const std::string& path) {
   }
 }
 
+// An opaque picture goes without its alpha channel through the fast deflate level: Cairo's
+// writer spends about half of a whole chart_snapshot run on a 913 x 705 chart. A picture with
+// translucent pixels keeps its alpha through Cairo's writer.
 void WritePngFile(const TBitmap& bitmap, const std::string& path) {
   if (!bitmap.Surface()) Fail(path, "the picture is empty");
+  if (IsOpaque(bitmap)) {
+    WriteThroughTemporary(path, [&](TFileSink& sink) {
+      const bool written = WriteOpaquePNG(
+          bitmap,
+          [&](const uint8_t* data, std::size_t size) {
+            return WriteToSink(&sink, data, static_cast<unsigned int>(size)) == CAIRO_STATUS_SUCCESS;
+          },
+          kPngLevel);
+      CheckWritten(path, sink, written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR);
+    });
+    return;
+  }
   WriteThroughTemporary(path, [&](TFileSink& sink) {
     CheckWritten(path, sink, cairo_surface_write_to_png_stream(bitmap.Surface(), WriteToSink, &sink));
   });

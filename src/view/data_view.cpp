@@ -67,12 +67,23 @@ T& AddTool(TCustomChart& chart) {
   return tool;
 }
 
-// A grid's x and depth lists repeat a few values many times: a set of them stays small where a
-// sorted copy would take a double a point at the moment the surface needs the most memory.
+// A grid has few distinct X and Z values among many points: they are collected in a small hash
+// set, which stays in the cache, and only a scattered set of many values is sorted instead. The
+// list's storage reaches past its count; only the values it holds are counted.
 int DistinctCount(const ROvedeValueList& values) {
-  std::unordered_set<double> distinct;
-  for (const double value : values.Values()) distinct.insert(value);
-  return static_cast<int>(distinct.size());
+  const double* first = values.Values().data();
+  const double* last = first + values.Count();
+  constexpr std::size_t kFew = 1 << 14;
+  std::unordered_set<double> few;
+  for (const double* v = first; v != last; ++v) {
+    few.insert(*v);
+    if (few.size() > kFew) {
+      std::vector<double> distinct(first, last);
+      std::sort(distinct.begin(), distinct.end());
+      return static_cast<int>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
+    }
+  }
+  return static_cast<int>(few.size());
 }
 
 // The floor keeps the data's own proportions: its depth to its width as the y range to the x range.

@@ -38,6 +38,8 @@ class TDataViewTool : public TQuilCustomTool {
   void SetOutlines(TOutlines value) { outlines_ = value; }
   static constexpr int kMinOutlinedCell = 8;
   // The number of different x and y values of the grid, for the cells' size on screen.
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
   void SetGrid(int columns, int rows) {
     columns_ = columns;
     rows_ = rows;

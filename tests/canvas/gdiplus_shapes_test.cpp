@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "canvas/gradient.h"
 #include "gdiplus_fixture.h"
 
@@ -116,6 +119,63 @@ TEST_F(GDIPlusShapes, InvertedClipsKeepTheOutside) {
   canvas->UnClipRectangle();
   EXPECT_EQ(Pixel(25, 25), clBlack);  // untouched inside the excluded square
   EXPECT_EQ(Pixel(75, 75), clRed);
+}
+
+// Polygons wholly inside a convex clip are drawn past it (Cairo's clip path doubles their cost):
+// they look as they do without any clip, up to a level of rounding. Whatever reaches the clip's
+// edge, even only through its pen's width or joins, must still be cut there.
+TEST_F(GDIPlusShapes, PolygonsInsideAConvexClipLookAsIfUnclippedAndTheRestIsCut) {
+  const TPoint hexagon[6] = {{30, 10}, {150, 10}, {185, 60}, {150, 130}, {30, 130}, {10, 60}};
+  const auto inside = [&](double x, double y) {
+    for (int i = 0; i < 6; ++i) {
+      const TPoint& a = hexagon[i];
+      const TPoint& b = hexagon[(i + 1) % 6];
+      if ((b.X - a.X) * (y - a.Y) - (b.Y - a.Y) * (x - a.X) < 0) return false;
+    }
+    return true;
+  };
+  struct TCase {
+    const char* What;
+    std::vector<TPoint> Points;
+    int PenWidth;
+    TPenJoinStyle Join;
+    bool WhollyInside;
+  };
+  const TCase cases[] = {
+      {"well inside", {{60, 40}, {90, 42}, {95, 70}, {58, 66}}, 1, jsRound, true},
+      {"wide pen, miter joins, inside", {{60, 40}, {120, 40}, {120, 100}}, 5, jsMitter, true},
+      {"across the edge", {{160, 30}, {200, 40}, {190, 90}, {150, 80}}, 1, jsRound, false},
+      {"inside, its wide pen across the edge", {{40, 14}, {80, 14}, {80, 50}, {40, 50}}, 12, jsRound, false},
+      {"inside, a miter spike across the edge", {{16, 62}, {66, 54}, {66, 70}}, 3, jsMitter, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const auto draw = [&](bool clipped) {
+      Start();
+      if (clipped) canvas->ClipPolygon(hexagon, 6, false);
+      canvas->Brush().SetColor(clYellow);
+      canvas->Pen().SetWidth(c.PenWidth);
+      canvas->Pen().SetJoinStyle(c.Join);
+      canvas->Polygon(c.Points.data(), static_cast<int>(c.Points.size()));
+      if (clipped) canvas->UnClipRectangle();
+      return *canvas->Bitmap();
+    };
+    const TBitmap unclipped = draw(false);
+    const TBitmap clipped = draw(true);
+    int outsideInked = 0, insideDiffering = 0;
+    for (int y = 0; y < clipped.Height(); ++y)
+      for (int x = 0; x < clipped.Width(); ++x) {
+        const TColor a = clipped.Pixel(x, y), b = unclipped.Pixel(x, y);
+        if (!inside(x + 0.5, y + 0.5)) {
+          outsideInked += a != clWhite;
+        } else if (c.WhollyInside && (std::abs(GetRValue(a) - GetRValue(b)) > 1 || std::abs(GetGValue(a) - GetGValue(b)) > 1 ||
+                   std::abs(GetBValue(a) - GetBValue(b)) > 1)) {
+          ++insideDiffering;
+        }
+      }
+    EXPECT_EQ(outsideInked, 0);
+    EXPECT_EQ(insideDiffering, 0);
+  }
 }
 
 // Exclusive-or goes through the plain canvas: drawing the same rectangle twice restores the

@@ -5,6 +5,7 @@
 
 #include "canvas/bitmap.h"
 #include "canvas/opaque_png.h"
+#include "canvas/picture_file.h"
 #include "core/exceptions.h"
 
 namespace quil {
@@ -41,6 +42,39 @@ TEST(OpaquePNG, ReadsBackPixelForPixel) {
   const TBitmap back = TBitmap::FromPNGFile(path);
   EXPECT_EQ(back.Pixel(0, 0), RGBColor(255, 85, 0));
   EXPECT_EQ(back.Alpha(1, 0), 255);
+}
+
+// A picture file is written without alpha (the fast way) only when nothing is lost by that: an
+// opaque picture reads back pixel for pixel, a picture with one translucent pixel keeps it.
+TEST(OpaquePNG, PictureFilesDropTheAlphaOnlyOfOpaquePictures) {
+  struct TCase {
+    const char* What;
+    uint32_t Corner;
+    bool Opaque;
+  };
+  const TCase cases[] = {
+      {"opaque", 0xFF102030u, true},
+      {"one pixel half covered", 0x80081018u, false},
+      {"one pixel transparent", 0x00000000u, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TBitmap image(19, 7);
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) image.SetPixel(x, y, RGBColor(x * 13, y * 31, 200));
+    image.PixelData()[0] = c.Corner;
+    image.MarkChanged();
+    EXPECT_EQ(IsOpaque(image), c.Opaque);
+    const std::string path = OutputPath(std::string("picture_file_") + (c.Opaque ? "opaque" : "translucent") + ".png");
+    WritePngFile(image, path);
+    const TBitmap back = TBitmap::FromPNGFile(path);
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) {
+        ASSERT_EQ(back.Pixel(x, y), image.Pixel(x, y)) << x << "," << y;
+        ASSERT_EQ(back.Alpha(x, y), image.Alpha(x, y)) << x << "," << y;
+      }
+  }
+  EXPECT_FALSE(IsOpaque(TBitmap()));
 }
 
 TEST(OpaquePNG, FailuresRaiseAndNameTheFile) {

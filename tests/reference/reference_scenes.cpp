@@ -16,16 +16,16 @@ namespace {
 constexpr int kGridSide = 12;
 
 // A hill and a hollow on a slope, so that every side of the box shows a different profile.
-double Height(int x, int z) {
-  const double u = (x - (kGridSide - 1) / 2.0) / kGridSide * 6.0;
-  const double v = (z - (kGridSide - 1) / 2.0) / kGridSide * 6.0;
+double Height(int x, int z, int side) {
+  const double u = (x - (side - 1) / 2.0) / side * 6.0;
+  const double v = (z - (side - 1) / 2.0) / side * 6.0;
   return std::sin(u) * std::cos(v) + 0.15 * u;
 }
 
-void Fill(TSurfaceSeries& surface) {
+void Fill(TSurfaceSeries& surface, int side = kGridSide) {
   surface.BeginUpdate();
-  for (int z = 0; z < kGridSide; ++z)
-    for (int x = 0; x < kGridSide; ++x) surface.AddXYZ(x, Height(x, z), z);
+  for (int z = 0; z < side; ++z)
+    for (int x = 0; x < side; ++x) surface.AddXYZ(x, Height(x, z, side), z);
   surface.EndUpdate();
 }
 
@@ -65,10 +65,22 @@ TReferenceScene MainChartScene(std::string name, bool filled) {
           }};
 }
 
+// The main chart as the program shows it, with a surface dense enough that its cell outlines
+// (the series' pen, visible by default) cover most of the cells' pixels and cross each other
+// near the hill's crest, where later cells hide parts of earlier ones.
+TReferenceScene DenseOutlinesScene() {
+  return {"main_chart_dense_outlines", 480, 360, [] {
+            std::unique_ptr<TForm> form = CreateMainForm();
+            Fill(*dynamic_cast<TSurfaceSeries*>(form->FindComponent("Series1")), 101);
+            return form;
+          }};
+}
+
 std::vector<TReferenceScene> MakeScenes() {
   return {
       MainChartScene("main_chart", false),
       MainChartScene("main_chart_surface", true),
+      DenseOutlinesScene(),
       SurfaceScene("surface_front", [](ROvede&, TSurfaceSeries&) {}),
       SurfaceScene("surface_back", [](ROvede& chart, TSurfaceSeries&) { TurnView(chart, 200, 340); }),
       SurfaceScene("surface_side", [](ROvede& chart, TSurfaceSeries&) { TurnView(chart, 250, 340); }),

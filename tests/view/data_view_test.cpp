@@ -241,6 +241,23 @@ TEST_F(DataViewTest, CellsAreOutlinedWhenLargeEnoughOrWhenAsked) {
   EXPECT_FALSE(series_->Pen().Visible());
 }
 
+// The grid's columns and rows are the numbers of distinct X and Z values, whether there are few
+// of them or more than a small set holds; the value lists' spare storage (zeros past the count)
+// is not a value.
+TEST_F(DataViewTest, TheGridIsCountedInDistinctValues) {
+  for (const int columns : {3, 20000}) {
+    SCOPED_TRACE(columns);
+    series_->Clear();
+    series_->BeginUpdate();
+    for (int z = 0; z < 2; ++z)
+      for (int x = 0; x < columns; ++x) series_->AddXYZ(x * 0.5, x % 7, z == 0 ? -1.25 : 3);
+    series_->EndUpdate();
+    const TDataViewTool& tool = DressDataView(*chart_, {"counted"});
+    EXPECT_EQ(tool.Columns(), columns);
+    EXPECT_EQ(tool.Rows(), 2);
+  }
+}
+
 TEST_F(DataViewTest, ALogarithmicHeightAxisLeavesOutHeightsOfZeroOrLess) {
   const int before = series_->Count();
   TViewOptions options;
