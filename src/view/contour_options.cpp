@@ -13,6 +13,8 @@ namespace quil {
 
 namespace {
 
+constexpr TColor kSurfaceLineColor = 0x202020;
+
 constexpr std::array<TOptionDefinition, 5> kContourOptions{{
     TOptionDefinition("contour").Takes("N").Says("draw contour lines at N levels (1 to 1000) spread over the values"),
     TOptionDefinition("contour-levels").Takes("A,B,...").Says("draw contour lines at these increasing levels"),
@@ -44,11 +46,15 @@ TContourSeries& AddContour(TForm& form, TCustom3DGridSeries& data, const TContou
   contour.SetName(onSurface ? "SurfaceContour" : "FloorContour");
   contour.SetTitle(onSurface ? "Contour lines" : "Contour floor");
   contour.AssignFormatting(data);
+  // The same grid as the surface's: data with x or y not whole numbers makes an irregular grid.
+  contour.SetIrregularGrid(data.IrregularGrid());
   contour.AddValues(data);
   contour.SetLevelChoice(options.Levels.value_or(TContourLevelChoice::Count(10)));
   contour.SetOnSurface(onSurface);
   contour.SetFilled(options.Fill && !onSurface);
-  if (!onSurface && options.Fill) contour.SetColorEachLevel(false);
+  // On the surface, lines in the surface's own colours would vanish into it: they are dark.
+  if (onSurface || options.Fill) contour.SetColorEachLevel(false);
+  if (onSurface) contour.Pen().SetColor(kSurfaceLineColor);
   contour.SetParenrOvede(data.ParenrOvede());
   return contour;
 }

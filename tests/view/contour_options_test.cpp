@@ -92,6 +92,34 @@ TEST_F(ContourView, FloorLinesGoBeforeTheSurfaceAndSurfaceLinesAfter) {
   EXPECT_TRUE(surface->OnSurface());
 }
 
+// x and y in quarters make an irregular grid: the lines are those of the same 5 x 5 grid, not of
+// the values rounded onto a grid of whole numbers.
+TEST_F(ContourView, TheLinesHaveTheSurfacesGridWhateverItsSpacing) {
+  auto form = CreateMainForm();
+  TSurfaceData data;
+  for (int z = 0; z < 5; ++z)
+    for (int x = 0; x < 5; ++x) {
+      data.X.push_back(x * 0.25);
+      data.Y.push_back(x * z);
+      data.Z.push_back(z * 0.25);
+    }
+  data.IrregularGrid = true;  // as the file reader finds
+  SetUpDataView(*form, data);
+  TContourOptions options;
+  options.Levels = TContourLevelChoice::Count(3);
+  options.Place = TContourOptions::TPlace::Both;
+  std::ostringstream notes;
+  ApplyContourOptions(*form, options, notes);
+  for (const char* name : {"FloorContour", "SurfaceContour"}) {
+    SCOPED_TRACE(name);
+    auto* contour = dynamic_cast<TContourSeries*>(form->FindComponent(name));
+    ASSERT_NE(contour, nullptr);
+    contour->FillGridIndex();
+    EXPECT_EQ(contour->NumXValues(), 5);
+    EXPECT_EQ(contour->NumZValues(), 5);
+  }
+}
+
 TEST_F(ContourView, AFlatSurfaceHasNoLinesAndSaysSo) {
   auto form = CreateMainForm();
   TSurfaceData data;

@@ -5,6 +5,7 @@
 #include "core/class_registry.h"
 #include "engine/rovede_axis.h"
 #include "engine/themed_series.h"
+#include "series/contour/contour_surface_lines.h"
 #include "series/contour/grid_values.h"
 
 namespace quil {

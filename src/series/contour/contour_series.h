@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/geometry.h"
 #include "series/contour/contour_levels.h"
 #include "series/surface/custom3d_grid_series.h"
+#include "series/surface/surface_cell_overlay.h"
 
 namespace quil {
 
@@ -12,9 +14,11 @@ namespace quil {
 // values, at explicit levels or at every multiple of a step; each level's line in its palette
 // colour (or all in the series' colour), drawn flat on the floor of the chart's box or at the
 // level's own height. Filled, the regions between levels are painted in their palette colours
-// below the lines. Clicked answers the index of the level whose line is under the mouse, so a
+// below the lines. Lines at their own height over a surface of the same chart and grid are drawn
+// among the surface's cells, so that the surface hides them where it passes in front of them.
+// Clicked answers the index of the level whose line is under the mouse, so a
 // clicked part of this series names the series and the level.
-class TContourSeries : public TCustom3DGridSeries {
+class TContourSeries : public TCustom3DGridSeries, public ISurfaceCellOverlay {
   QUIL_PERSISTENT_CLASS
 
  public:
@@ -49,13 +53,22 @@ class TContourSeries : public TCustom3DGridSeries {
   // The index of the level whose drawn line passes within 3 pixels of (x, y), or -1.
   int Clicked(int x, int y) override;
 
+  bool BeginSurfaceCells(TSurfaceSeries& surface) override;
+  void DrawInSurfaceCell(int column, int row) override;
+  void EndSurfaceCells() override;
+
  private:
   struct TDrawnLine {
     int Level;
     std::vector<TPointFloat> Points;
   };
 
+  struct TSurfaceLines;
+
   double FloorHeight() const;
+  // Whether the lines are drawn with that surface's cells instead of on their own.
+  bool DrawnWith(TSurfaceSeries& surface);
+  bool DrawnWithASurface();
   void DrawBands(const class TGridValues& grid, const class TGridProjector& at, const std::vector<double>& levels);
   void DrawLines(const class TGridValues& grid, const class TGridProjector& at, const std::vector<double>& levels);
 
@@ -66,6 +79,8 @@ class TContourSeries : public TCustom3DGridSeries {
   bool filled_ = false;
   bool colorEachLevel_ = true;
   std::vector<TDrawnLine> drawnLines_;
+  // The lines of a drawing with a surface, while it lasts.
+  std::unique_ptr<TSurfaceLines> surfaceLines_;
 };
 
 }  // namespace quil

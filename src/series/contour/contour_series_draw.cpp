@@ -21,9 +21,11 @@ double BandMiddle(const std::vector<double>& levels, int band, const TGridValues
 
 }  // namespace
 
+// Lines drawn with a surface's cells are that surface's drawing's, before or after this one.
 void TContourSeries::DrawAllValues() {
-  drawnLines_.clear();
   TCustomAxisPanel* chart = ParenrOvede();
+  const bool withSurface = DrawnWithASurface();
+  if (!withSurface) drawnLines_.clear();
   if (Count() == 0 || !chart) return;
   const TGridValues grid(*this);
   if (grid.Empty() || std::isnan(grid.Minimum())) return;
@@ -31,7 +33,7 @@ void TContourSeries::DrawAllValues() {
   const TGridProjector at(*this, grid, chart->Canvas());
   chart->Canvas().SetBackMode(cbmTransparent);
   if (filled_) DrawBands(grid, at, levels);
-  DrawLines(grid, at, levels);
+  if (!withSurface) DrawLines(grid, at, levels);
 }
 
 // Each polygon with its holes is one path: the rings one after the other, joined by a step from
