@@ -17,6 +17,7 @@
 #include "series/surface/custom3d_palette_series.h"
 #include "tools/legend_palette_tool.h"
 #include "view/box_fit.h"
+#include "view/contour_view.h"
 
 namespace quil {
 
@@ -71,6 +72,16 @@ const TMetaClass& TDataViewTool::StaticClass() {
 }
 
 TDataViewTool::TDataViewTool(TComponent* owner) : TQuilCustomTool(owner) {}
+
+void TDataViewTool::SetMap(bool value) {
+  map_ = value;
+  if (TCustomChart* chart = Chart()) ArrangeDataViewContours(*chart, *this);
+}
+
+void TDataViewTool::SetContours(bool value) {
+  contours_ = value;
+  if (TCustomChart* chart = Chart()) ArrangeDataViewContours(*chart, *this);
+}
 
 void TDataViewTool::SetColourBar(TLegendPaletteTool* bar) {
   if (colourBar_) RemoveFreeNotification(*colourBar_);

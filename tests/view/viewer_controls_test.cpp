@@ -33,7 +33,7 @@ TEST(ViewerKeys, EachKeyOfTheHelpDoesWhatItSays) {
       {{'s', N::None, true}, A::Save},         {{'c', N::None, true}, A::Copy},
       {{'o', N::None, true}, A::Open},         {{'q', N::None, true}, A::Close},
       {{0, N::Escape, false}, A::Close},       {{0, N::F1, false}, A::Help},
-      {{'?', N::None, false}, A::Help},
+      {{'?', N::None, false}, A::Help},        {{'c', N::None, false}, A::ToggleContours},
       // Plain letters of the Ctrl keys, Ctrl with the view keys, and other keys do nothing.
       {{'s', N::None, false}, A::None},        {{'q', N::None, false}, A::None},
       {{'m', N::None, true}, A::None},         {{0, N::Left, true}, A::None},
