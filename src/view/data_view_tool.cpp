@@ -65,6 +65,8 @@ const TMetaClass& TDataViewTool::StaticClass() {
                                TPropertyListBuilder<C>()
                                    .Float("BoxDepth", &C::BoxDepth, &C::SetBoxDepth, 100.0)
                                    .Reference("ColourBar", &C::ColourBar, &C::SetColourBar)
+                                   .Bool("Contours", &C::Contours, &C::SetContours, true)
+                                   .Bool("Map", &C::Map, &C::SetMap, false)
                                    .Float("Zoom", &C::Zoom, &C::SetZoom, 100.0)
                                    .Build(),
                                ComponentFactory<TDataViewTool>());

@@ -27,10 +27,18 @@ class TContourSeries : public TCustom3DGridSeries, public ISurfaceCellOverlay {
 
   const TContourLevelChoice& LevelChoice() const { return levelChoice_; }
   void SetLevelChoice(const TContourLevelChoice& choice);
-  // The number of evenly spread levels; setting it chooses that way of placing levels. A stored
-  // window keeps this number only (explicit levels come back as that many spread levels).
-  int NumLevels() const { return levelChoice_.LevelCount(); }
+  // The number of evenly spread levels (10 while levels are placed another way); setting it
+  // chooses that way of placing levels.
+  int NumLevels() const;
   void SetNumLevels(int value) { SetLevelChoice(TContourLevelChoice::Count(value)); }
+  // The explicit levels as text ("1,2.5,4"), empty while levels are placed another way; setting
+  // a list chooses them. Raises EContourLevelError for a list ParseList refuses.
+  std::string LevelList() const;
+  void SetLevelList(const std::string& text);
+  // The step between levels, 0 while levels are placed another way; setting one above 0 chooses
+  // it. Raises EContourLevelError for a step Step refuses.
+  double LevelStep() const;
+  void SetLevelStep(double value);
   // The levels for the current values.
   std::vector<double> Levels();
 
