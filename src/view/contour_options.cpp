@@ -11,7 +11,7 @@ namespace quil {
 
 namespace {
 
-constexpr std::array<TOptionDefinition, 5> kContourOptions{{
+constexpr std::array<TOptionDefinition, 6> kContourOptions{{
     TOptionDefinition("contour").Takes("N").Says("draw contour lines at N levels (1 to 1000) spread over the values"),
     TOptionDefinition("contour-levels").Takes("A,B,...").Says("draw contour lines at these increasing levels"),
     TOptionDefinition("contour-step").Takes("S").Says("draw contour lines at every multiple of S"),
@@ -19,6 +19,7 @@ constexpr std::array<TOptionDefinition, 5> kContourOptions{{
         .Takes("WHERE")
         .Says("where the lines go: floor (the default), surface, or both"),
     TOptionDefinition("contour-fill").Says("fill the bands between the levels on the floor and on the map"),
+    TOptionDefinition("contour-labels").Says("write each level's value along its lines on the floor and on the map"),
 }};
 
 TContourLevelChoice Parsed(TContourLevelChoice (*parse)(std::string_view), const std::string& text,
@@ -48,6 +49,7 @@ bool TakeContourOption(const TParsedOption& option, TContourOptions& options) {
   else if (name == "contour-step") options.Levels = Parsed(&TContourLevelChoice::ParseStep, option.Value, name);
   else if (name == "contour-on") options.Place = PlaceOf(option.Value);
   else if (name == "contour-fill") options.Fill = true;
+  else if (name == "contour-labels") options.Labels = true;
   else return false;
   if (!options.Levels) options.Levels = TContourLevelChoice::Count(10);
   return true;
@@ -62,7 +64,7 @@ void ApplyContourOptions(TForm& form, const TContourOptions& options, std::ostre
   if (!options.Levels) return;
   auto* chart = dynamic_cast<TCustomChart*>(FirstChart(form));
   if (!chart) throw EQuilError("Contour lines need a chart with a surface");
-  AddDataViewContours(*chart, {*options.Levels, options.Place, options.Fill}, notes);
+  AddDataViewContours(*chart, {*options.Levels, options.Place, options.Fill, options.Labels}, notes);
 }
 
 }  // namespace quil

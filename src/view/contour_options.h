@@ -15,10 +15,12 @@ namespace quil {
 struct TContourOptions {
   using TPlace = TContourPlace;
 
-  // None: no contours. --contour-on and --contour-fill alone ask for the default levels.
+  // None: no contours. --contour-on, --contour-fill and --contour-labels alone ask for the default
+  // levels.
   std::optional<TContourLevelChoice> Levels;
   TPlace Place = TPlace::Floor;
   bool Fill = false;
+  bool Labels = false;
 };
 
 std::span<const TOptionDefinition> ContourOptionTable();

@@ -115,6 +115,7 @@ void AddDataViewContours(TCustomChart& chart, const TContourLook& look, std::ost
     TContourSeries& floor = AddLines(chart, data, look.Levels, kFloorLines, "Contour floor");
     TCustomAxisPanel::ExchangeSeries(floor, data);
     floor.SetFilled(look.Fill);
+    floor.SetLabels(look.Labels);
     if (look.Fill) {
       DarkLines(floor);
       UseBandPalette(floor, data);
@@ -128,6 +129,7 @@ void AddDataViewContours(TCustomChart& chart, const TContourLook& look, std::ost
   if (!look.Fill) AddCopy<TColorGridSeries>(chart, data, kMapGrid, "Colour grid");
   TContourSeries& map = AddLines(chart, data, look.Levels, kMapLines, "Contour map");
   map.SetFilled(look.Fill);
+  map.SetLabels(look.Labels);
   DarkLines(map);
   if (look.Fill) UseBandPalette(map, data);
   tool->SetContours(true);

@@ -18,6 +18,8 @@ struct TContourLook {
   TContourLevelChoice Levels = TContourLevelChoice::Count(10);
   TContourPlace Place = TContourPlace::Floor;
   bool Fill = false;
+  // Level values along the lines on the floor and on the map.
+  bool Labels = false;
 };
 
 // Adds the contour series of a look to a data view's chart, beside its data series, owned by the

@@ -19,6 +19,7 @@ const TMetaClass& TContourSeries::StaticClass() {
                                      .Bool("ColorEachLevel", &C::ColorEachLevel, &C::SetColorEachLevel, true)
                                      .Bool("Filled", &C::Filled, &C::SetFilled, false)
                                      .Float("FloorValue", &C::FloorValue, &C::SetFloorValue, 0.0)
+                                     .Bool("Labels", &C::Labels, &C::SetLabels, false)
                                      .String("LevelList", &C::LevelList, &C::SetLevelList, std::string())
                                      .Float("LevelStep", &C::LevelStep, &C::SetLevelStep, 0.0)
                                      .Int("NumLevels", &C::NumLevels, &C::SetNumLevels, 10)

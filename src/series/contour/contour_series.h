@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "series/contour/contour_labels.h"
 #include "series/contour/contour_levels.h"
 #include "series/surface/custom3d_grid_series.h"
 #include "series/surface/surface_cell_overlay.h"
@@ -56,6 +57,13 @@ class TContourSeries : public TCustom3DGridSeries, public ISurfaceCellOverlay {
   // Lines in their level's palette colour; off, in the pen's colour.
   bool ColorEachLevel() const { return colorEachLevel_; }
   void SetColorEachLevel(bool value) { SetBooleanProperty(colorEachLevel_, value); }
+  // Each level's value written along its lines in the marks' font where a line is long and
+  // straight enough, the line broken under it, no two labels overlapping (not on lines drawn
+  // among a surface's cells).
+  bool Labels() const { return labels_; }
+  void SetLabels(bool value) { SetBooleanProperty(labels_, value); }
+  // The labels of the last drawing.
+  const std::vector<TContourLabel>& PlacedLabels() const { return placedLabels_; }
 
   void DrawAllValues() override;
   // The index of the level whose drawn line passes within 3 pixels of (x, y), or -1.
@@ -78,6 +86,8 @@ class TContourSeries : public TCustom3DGridSeries, public ISurfaceCellOverlay {
   bool DrawnWith(TSurfaceSeries& surface);
   bool DrawnWithASurface();
   void DrawBands(const class TGridValues& grid, const class TGridProjector& at, const std::vector<double>& levels);
+  void PlaceLabels(class TCanvas3D& canvas, const std::vector<double>& levels);
+  void DrawLabels(TCanvas3D& canvas, const std::vector<double>& levels);
   void DrawLines(const class TGridValues& grid, const class TGridProjector& at, const std::vector<double>& levels);
 
   TContourLevelChoice levelChoice_ = TContourLevelChoice::Count(10);
@@ -86,6 +96,8 @@ class TContourSeries : public TCustom3DGridSeries, public ISurfaceCellOverlay {
   double floorValue_ = 0;
   bool filled_ = false;
   bool colorEachLevel_ = true;
+  bool labels_ = false;
+  std::vector<TContourLabel> placedLabels_;
   std::vector<TDrawnLine> drawnLines_;
   // The lines of a drawing with a surface, while it lasts.
   std::unique_ptr<TSurfaceLines> surfaceLines_;

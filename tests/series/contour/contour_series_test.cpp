@@ -202,6 +202,38 @@ TEST_F(ContourChart, TheSurfaceHidesLinesOnItBehindAHill) {
     }
 }
 
+// A cone seen from above with labelled levels (circles of radius 4, 8, 12 and 16): the labels
+// keep clear of each other and no pixel of a level's line lies inside its own labels' boxes.
+TEST_F(ContourChart, LabelsBreakTheirLineAndNeverOverlap) {
+  contour.SetParenrOvede(&chart);
+  contour.BeginUpdate();
+  for (int z = 0; z <= 40; ++z)
+    for (int x = 0; x <= 40; ++x) contour.AddXYZ(x, std::min(20.0, std::hypot(x - 20, z - 20)), z);
+  contour.EndUpdate();
+  contour.SetNumLevels(4);
+  contour.SetLabels(true);
+  chart.SetChart3DPercent(100);
+  chart.View3DOptions().SetOrthogonal(false);
+  chart.View3DOptions().SetElevation(270);
+  chart.View3DOptions().SetRotation(0);
+  chart.View3DOptions().SetPerspective(0);
+  const TBitmap& image = host->Render();
+  Save(image, "contour_labels");
+  const std::vector<TContourLabel>& labels = contour.PlacedLabels();
+  ASSERT_GE(labels.size(), 4u);
+  const std::vector<double> levels = contour.Levels();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const TLabelBox& box = labels[i].Box;
+    for (std::size_t j = i + 1; j < labels.size(); ++j) EXPECT_FALSE(box.Overlaps(labels[j].Box)) << i << " " << j;
+    const TColor line = contour.GetValueColorValue(levels[static_cast<std::size_t>(labels[i].Level)]);
+    int inside = 0;
+    for (int y = static_cast<int>(std::ceil(box.Top)) + 1; y < static_cast<int>(box.Bottom) - 1; ++y)
+      for (int x = static_cast<int>(std::ceil(box.Left)) + 1; x < static_cast<int>(box.Right) - 1; ++x)
+        inside += image.Pixel(x, y) == line;
+    EXPECT_EQ(inside, 0) << "label " << i << " of level " << labels[i].Level;
+  }
+}
+
 // The pictures of the documentation: a crater as a surface with its contour lines on the floor
 // and on the surface, and as filled bands.
 TEST_F(ContourChart, CraterPictures) {
