@@ -70,6 +70,7 @@ class TContourSeries : public TCustom3DGridSeries, public ISurfaceCellOverlay {
   int Clicked(int x, int y) override;
 
   bool BeginSurfaceCells(TSurfaceSeries& surface) override;
+  bool HasInSurfaceCell(int column, int row) const override;
   void DrawInSurfaceCell(int column, int row) override;
   void EndSurfaceCells() override;
 

@@ -65,6 +65,10 @@ bool TContourSeries::BeginSurfaceCells(TSurfaceSeries& surface) {
 }
 
 // Grid positions count from 1, the contour grid's cells from 0.
+bool TContourSeries::HasInSurfaceCell(int column, int row) const {
+  return surfaceLines_ && !surfaceLines_->Cells.In(column - 1, row - 1).empty();
+}
+
 void TContourSeries::DrawInSurfaceCell(int column, int row) {
   if (!surfaceLines_) return;
   const std::span<const TCellSegment> segments = surfaceLines_->Cells.In(column - 1, row - 1);

@@ -12,6 +12,9 @@ class ISurfaceCellOverlay {
  public:
   // Whether it is drawn with this drawing of the surface; if so, it gets ready for the cells.
   virtual bool BeginSurfaceCells(TSurfaceSeries& surface) = 0;
+  // Whether anything lies in the cell between grid positions column and column + 1, row and
+  // row + 1.
+  virtual bool HasInSurfaceCell(int column, int row) const = 0;
   // Draws what lies in the cell between grid positions column and column + 1, row and row + 1
   // (positions of the surface's grid index, from 1). The canvas's pen, brush and smoothing are
   // its own to change: the surface sets its own again afterwards.

@@ -238,6 +238,9 @@ void TSurfaceSeries::EndOverlays() {
 
 void TSurfaceSeries::DrawOverlays(int x, int z) {
   const int column = std::min(x, x + iNextXCell_), row = std::min(z, z + iNextZCell_);
+  if (std::none_of(overlays_.begin(), overlays_.end(),
+                   [&](const ISurfaceCellOverlay* overlay) { return overlay->HasInSurfaceCell(column, row); }))
+    return;
   const auto draw = [&] {
     for (ISurfaceCellOverlay* overlay : overlays_) overlay->DrawInSurfaceCell(column, row);
   };
