@@ -1,6 +1,7 @@
 // The data window's keys: which key does what, and what each does to the chart's view.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "canvas/view3d_options.h"
@@ -42,6 +43,15 @@ TEST(ViewerKeys, EachKeyOfTheHelpDoesWhatItSays) {
   for (const TCase& c : cases)
     EXPECT_EQ(ViewerActionForKey(c.Key), c.Action)
         << "char " << static_cast<int>(c.Key.Char) << " name " << static_cast<int>(c.Key.Name) << " ctrl " << c.Key.Ctrl;
+}
+
+// Every plain key that does something has its line in the help.
+TEST(ViewerKeys, TheHelpListsEveryLetterKey) {
+  const std::string help = ViewerHelpText();
+  for (char32_t c = 'a'; c <= 'z'; ++c) {
+    if (ViewerActionForKey({c, TViewerKeyName::None, false}) == TViewerAction::None) continue;
+    EXPECT_NE(help.find("\n  " + std::string(1, static_cast<char>(c)) + " "), std::string::npos) << static_cast<char>(c);
+  }
 }
 
 class ViewerControlsTest : public ::testing::Test {
