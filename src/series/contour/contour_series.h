@@ -85,7 +85,7 @@ class TContourSeries : public TCustom3DGridSeries, public ISurfaceCellOverlay {
   double FloorHeight() const;
   // Whether the lines are drawn with that surface's cells instead of on their own.
   bool DrawnWith(TSurfaceSeries& surface);
-  bool DrawnWithASurface();
+  TSurfaceSeries* SurfaceDrawingLines();
   void DrawBands(const class TGridValues& grid, const class TGridProjector& at, const std::vector<double>& levels);
   void PlaceLabels(class TCanvas3D& canvas, const std::vector<double>& levels);
   void DrawLabels(TCanvas3D& canvas, const std::vector<double>& levels);

@@ -52,7 +52,7 @@ double BandMiddle(const std::vector<double>& levels, int band, const TGridValues
 // Lines drawn with a surface's cells are that surface's drawing's, before or after this one.
 void TContourSeries::DrawAllValues() {
   TCustomAxisPanel* chart = ParenrOvede();
-  const bool withSurface = DrawnWithASurface();
+  const bool withSurface = SurfaceDrawingLines() != nullptr;
   if (!withSurface) drawnLines_.clear();
   placedLabels_.clear();
   if (Count() == 0 || !chart) return;

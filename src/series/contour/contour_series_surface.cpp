@@ -27,16 +27,17 @@ bool TContourSeries::DrawnWith(TSurfaceSeries& surface) {
   return own.NumX() == theirs.NumX() && own.NumZ() == theirs.NumZ();
 }
 
-bool TContourSeries::DrawnWithASurface() {
+// The first surface of the chart that suits draws the lines, once.
+TSurfaceSeries* TContourSeries::SurfaceDrawingLines() {
   TCustomAxisPanel* chart = ParenrOvede();
-  if (!chart) return false;
+  if (!chart) return nullptr;
   for (int i = 0; i < chart->SeriesCount(); ++i)
-    if (auto* surface = dynamic_cast<TSurfaceSeries*>(&chart->Series(i)); surface && DrawnWith(*surface)) return true;
-  return false;
+    if (auto* surface = dynamic_cast<TSurfaceSeries*>(&chart->Series(i)); surface && DrawnWith(*surface)) return surface;
+  return nullptr;
 }
 
 bool TContourSeries::BeginSurfaceCells(TSurfaceSeries& surface) {
-  if (!DrawnWith(surface)) return false;
+  if (SurfaceDrawingLines() != &surface) return false;
   drawnLines_.clear();
   const TGridValues grid(*this);
   if (grid.Empty() || std::isnan(grid.Minimum())) return false;
