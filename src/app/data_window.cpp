@@ -7,6 +7,8 @@
 
 #include "chart/custom_chart.h"
 #include "core/exceptions.h"
+#include "series/surface/custom3d_series.h"
+#include "view/contour_view.h"
 #include "view/data_sets_view.h"
 #include "view/data_view.h"
 #include "view/form_file.h"
@@ -241,8 +243,13 @@ void TDataWindow::Reload() {
   try {
     const TSurfaceDataSets sets = ReadDataFile(file_);
     // One data set goes into the series as it stands, keeping the view; several are shown anew.
-    if (sets.Sets.size() == 1) LoadSurfaceData(*DataSeries(form_), sets.Sets.front());
-    else ShowDataSets(form_, sets, file_.File);
+    if (sets.Sets.size() == 1) {
+      TCustom3DSeries& data = *DataSeries(form_);
+      LoadSurfaceData(data, sets.Sets.front());
+      if (auto* chart = dynamic_cast<TCustomChart*>(data.ParenrOvede())) RefreshDataViewContours(*chart);
+    } else {
+      ShowDataSets(form_, sets, file_.File);
+    }
     names_ = ReadoutNames(sets.Sets.front());
     SetStanding("");
   } catch (const std::exception& e) {

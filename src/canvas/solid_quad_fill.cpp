@@ -134,6 +134,12 @@ void TSolidQuadFill::Fallback(const TPoint (&corners)[4], TColor color) {
   cairo_surface_flush(target_.Surface);
 }
 
+void TSolidQuadFill::LetCanvasDraw(const std::function<void()>& draw) {
+  cairo_surface_mark_dirty(target_.Surface);
+  draw();
+  cairo_surface_flush(target_.Surface);
+}
+
 void TSolidQuadFill::Fill(const TPoint (&corners)[4], TColor color) {
   if (limit_.IsEmpty()) return;
   const TAliasedQuad quad(corners, target_.Offset);

@@ -54,6 +54,8 @@ class TSolidQuadFill {
 
   // The fill is opaque: only the colour's red, green and blue count.
   void Fill(const TPoint (&corners)[4], TColor color);
+  // Lets the canvas draw between two fills (it does not see pixels filled here otherwise).
+  void LetCanvasDraw(const std::function<void()>& draw);
   // How many quadrilaterals went to the fallback so far.
   int Fallbacks() const { return fallbacks_; }
 

@@ -4,23 +4,22 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine/axis_panel.h"
-#include "series/contour/contour_series.h"
-#include "series/contour/grid_values.h"
-#include "view/data_view.h"
+#include "chart/custom_chart.h"
+#include "view/form_file.h"
 
 namespace quil {
 
 namespace {
 
-constexpr std::array<TOptionDefinition, 5> kContourOptions{{
+constexpr std::array<TOptionDefinition, 6> kContourOptions{{
     TOptionDefinition("contour").Takes("N").Says("draw contour lines at N levels (1 to 1000) spread over the values"),
     TOptionDefinition("contour-levels").Takes("A,B,...").Says("draw contour lines at these increasing levels"),
     TOptionDefinition("contour-step").Takes("S").Says("draw contour lines at every multiple of S"),
     TOptionDefinition("contour-on")
         .Takes("WHERE")
         .Says("where the lines go: floor (the default), surface, or both"),
-    TOptionDefinition("contour-fill").Says("fill the bands between the levels on the floor"),
+    TOptionDefinition("contour-fill").Says("fill the bands between the levels on the floor and on the map"),
+    TOptionDefinition("contour-labels").Says("write each level's value along its lines on the floor and on the map"),
 }};
 
 TContourLevelChoice Parsed(TContourLevelChoice (*parse)(std::string_view), const std::string& text,
@@ -39,20 +38,6 @@ TContourOptions::TPlace PlaceOf(const std::string& text) {
   throw EUsageError("--contour-on takes floor, surface or both, not \"" + text + "\"");
 }
 
-TContourSeries& AddContour(TForm& form, TCustom3DGridSeries& data, const TContourOptions& options, bool onSurface) {
-  auto& contour = MakeOwned<TContourSeries>(form);
-  contour.SetName(onSurface ? "SurfaceContour" : "FloorContour");
-  contour.SetTitle(onSurface ? "Contour lines" : "Contour floor");
-  contour.AssignFormatting(data);
-  contour.AddValues(data);
-  contour.SetLevelChoice(options.Levels.value_or(TContourLevelChoice::Count(10)));
-  contour.SetOnSurface(onSurface);
-  contour.SetFilled(options.Fill && !onSurface);
-  if (!onSurface && options.Fill) contour.SetColorEachLevel(false);
-  contour.SetParenrOvede(data.ParenrOvede());
-  return contour;
-}
-
 }  // namespace
 
 std::span<const TOptionDefinition> ContourOptionTable() { return kContourOptions; }
@@ -64,6 +49,7 @@ bool TakeContourOption(const TParsedOption& option, TContourOptions& options) {
   else if (name == "contour-step") options.Levels = Parsed(&TContourLevelChoice::ParseStep, option.Value, name);
   else if (name == "contour-on") options.Place = PlaceOf(option.Value);
   else if (name == "contour-fill") options.Fill = true;
+  else if (name == "contour-labels") options.Labels = true;
   else return false;
   if (!options.Levels) options.Levels = TContourLevelChoice::Count(10);
   return true;
@@ -76,19 +62,9 @@ void CheckContourOptions(const TCommandLine& line) {
 
 void ApplyContourOptions(TForm& form, const TContourOptions& options, std::ostream& notes) {
   if (!options.Levels) return;
-  auto* data = dynamic_cast<TCustom3DGridSeries*>(DataSeries(form));
-  if (!data || !data->ParenrOvede()) throw EQuilError("Contour lines need a chart with a surface");
-  const TGridValues values(*data);
-  if (std::isnan(values.Minimum())) notes << "No contour lines: the surface has no values\n";
-  else if (values.Minimum() == values.Maximum())
-    notes << "No contour lines: every value of the surface is " << values.Minimum() << "\n";
-  // A step is checked against the values here, before anything draws.
-  options.Levels->LevelsFor(values.Minimum(), values.Maximum());
-  if (options.Place != TContourOptions::TPlace::Surface) {
-    TContourSeries& floor = AddContour(form, *data, options, false);
-    TCustomAxisPanel::ExchangeSeries(floor, *data);
-  }
-  if (options.Place != TContourOptions::TPlace::Floor) AddContour(form, *data, options, true);
+  auto* chart = dynamic_cast<TCustomChart*>(FirstChart(form));
+  if (!chart) throw EQuilError("Contour lines need a chart with a surface");
+  AddDataViewContours(*chart, {*options.Levels, options.Place, options.Fill, options.Labels}, notes);
 }
 
 }  // namespace quil

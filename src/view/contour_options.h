@@ -7,17 +7,20 @@
 #include "core/forms.h"
 #include "series/contour/contour_levels.h"
 #include "view/command_line.h"
+#include "view/contour_view.h"
 
 namespace quil {
 
 // Contour lines over the data view's surface, as both programs' command lines ask for them.
 struct TContourOptions {
-  enum class TPlace { Floor, Surface, Both };
+  using TPlace = TContourPlace;
 
-  // None: no contours. --contour-on and --contour-fill alone ask for the default levels.
+  // None: no contours. --contour-on, --contour-fill and --contour-labels alone ask for the default
+  // levels.
   std::optional<TContourLevelChoice> Levels;
   TPlace Place = TPlace::Floor;
   bool Fill = false;
+  bool Labels = false;
 };
 
 std::span<const TOptionDefinition> ContourOptionTable();
@@ -29,9 +32,7 @@ bool TakeContourOption(const TParsedOption& option, TContourOptions& options);
 // What can only be checked once the whole line is read (options that exclude each other).
 void CheckContourOptions(const TCommandLine& line);
 
-// Adds the contour series the options ask for beside the window's data series: on the floor
-// (drawn before the surface, which hides them where it passes in front) and or at their own
-// height. A grid without values, or of one value only, has no lines: notes says so.
+// Adds the contour series the options ask for to the window's data view (AddDataViewContours).
 void ApplyContourOptions(TForm& form, const TContourOptions& options, std::ostream& notes);
 
 }  // namespace quil

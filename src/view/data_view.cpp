@@ -11,23 +11,34 @@
 #include "engine/axis_panel.h"
 #include "engine/chart_tools.h"
 #include "engine/rovede_axis.h"
+#include "series/contour/color_grid_series.h"
+#include "series/contour/contour_series.h"
 #include "series/surface/custom3d_palette_series.h"
 #include "chart/chart_title.h"
 #include "engine/value_list.h"
 #include "tools/legend_palette_tool.h"
 #include "tools/palette_chart.h"
 #include "tools/rotate_tool.h"
+#include "view/contour_view.h"
 #include "view/data_view_tool.h"
 #include "view/form_file.h"
 
 namespace quil {
 
+// Contour lines and colour grids draw a copy of the data; the data is the series they copy.
+TCustom3DSeries* FirstDataSeries(const TCustomAxisPanel& chart) {
+  TCustom3DSeries* copy = nullptr;
+  for (int i = 0; i < chart.SeriesCount(); ++i)
+    if (auto* series = dynamic_cast<TCustom3DSeries*>(&chart.Series(i))) {
+      if (!dynamic_cast<TContourSeries*>(series) && !dynamic_cast<TColorGridSeries*>(series)) return series;
+      if (!copy) copy = series;
+    }
+  return copy;
+}
+
 TCustom3DSeries* DataSeries(TForm& form) {
   auto* chart = dynamic_cast<TCustomAxisPanel*>(FirstChart(form));
-  if (!chart) return nullptr;
-  for (int i = 0; i < chart->SeriesCount(); ++i)
-    if (auto* series = dynamic_cast<TCustom3DSeries*>(&chart->Series(i))) return series;
-  return nullptr;
+  return chart ? FirstDataSeries(*chart) : nullptr;
 }
 
 namespace {
@@ -49,12 +60,6 @@ template <class T>
 T* FindTool(const TCustomAxisPanel& chart) {
   for (int i = 0; i < chart.Tools().Count(); ++i)
     if (auto* tool = dynamic_cast<T*>(&chart.Tools()[i])) return tool;
-  return nullptr;
-}
-
-TCustom3DSeries* FirstSurface(const TCustomAxisPanel& chart) {
-  for (int i = 0; i < chart.SeriesCount(); ++i)
-    if (auto* series = dynamic_cast<TCustom3DSeries*>(&chart.Series(i))) return series;
   return nullptr;
 }
 
@@ -173,7 +178,7 @@ TDataNames DataNamesOf(const TSurfaceData& data, const std::string& fileName) {
 TDataViewTool* DataViewTool(const TCustomChart& chart) { return FindTool<TDataViewTool>(chart); }
 
 TDataViewTool& DressDataView(TCustomChart& chart, const TDataNames& names) {
-  TCustom3DSeries* series = FirstSurface(chart);
+  TCustom3DSeries* series = FirstDataSeries(chart);
   if (!series) throw EQuilError("The chart has no 3D series to show as a data view");
   DressView(chart);
   UsePerceptualColours(*series);
@@ -201,6 +206,7 @@ void SetUpLoadedDataView(TForm& form, const TDataNames& names, Load load) {
   auto* chart = dynamic_cast<TCustomChart*>(series->ParenrOvede());
   if (!chart) throw EQuilError("The window's chart has no 3D series to show the data");
   DressDataView(*chart, names);
+  RefreshDataViewContours(*chart);
   AddRotateTool(*chart);
 }
 

@@ -8,10 +8,14 @@
 namespace quil {
 
 class TCustom3DSeries;
+class TCustomAxisPanel;
 class TCustomChart;
 class TDataViewTool;
 
-/// The first 3D series of the window's first chart (Series1 of the main window), or none.
+/// The first 3D series of the chart that is not a contour or colour grid drawn from a copy of the
+/// data (Series1 of the main window); the first 3D series when all are; none without one.
+TCustom3DSeries* FirstDataSeries(const TCustomAxisPanel& chart);
+/// The same of the window's first chart.
 TCustom3DSeries* DataSeries(TForm& form);
 
 /// What a data view calls things: the chart's title and the titles of its three axes.

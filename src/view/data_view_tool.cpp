@@ -17,6 +17,7 @@
 #include "series/surface/custom3d_palette_series.h"
 #include "tools/legend_palette_tool.h"
 #include "view/box_fit.h"
+#include "view/contour_view.h"
 
 namespace quil {
 
@@ -64,6 +65,8 @@ const TMetaClass& TDataViewTool::StaticClass() {
                                TPropertyListBuilder<C>()
                                    .Float("BoxDepth", &C::BoxDepth, &C::SetBoxDepth, 100.0)
                                    .Reference("ColourBar", &C::ColourBar, &C::SetColourBar)
+                                   .Bool("Contours", &C::Contours, &C::SetContours, true)
+                                   .Bool("Map", &C::Map, &C::SetMap, false)
                                    .Float("Zoom", &C::Zoom, &C::SetZoom, 100.0)
                                    .Build(),
                                ComponentFactory<TDataViewTool>());
@@ -71,6 +74,16 @@ const TMetaClass& TDataViewTool::StaticClass() {
 }
 
 TDataViewTool::TDataViewTool(TComponent* owner) : TQuilCustomTool(owner) {}
+
+void TDataViewTool::SetMap(bool value) {
+  map_ = value;
+  if (TCustomChart* chart = Chart()) ArrangeDataViewContours(*chart, *this);
+}
+
+void TDataViewTool::SetContours(bool value) {
+  contours_ = value;
+  if (TCustomChart* chart = Chart()) ArrangeDataViewContours(*chart, *this);
+}
 
 void TDataViewTool::SetColourBar(TLegendPaletteTool* bar) {
   if (colourBar_) RemoveFreeNotification(*colourBar_);

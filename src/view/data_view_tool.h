@@ -46,7 +46,11 @@ class TDataViewTool : public TQuilCustomTool {
   }
   // The map: straight from above, without perspective, the floor filling the room.
   bool Map() const { return map_; }
-  void SetMap(bool value) { map_ = value; }
+  void SetMap(bool value);
+  // Contour lines (on the map, with the colour grid or filled bands) shown, where the chart has
+  // them.
+  bool Contours() const { return contours_; }
+  void SetContours(bool value);
 
   void ChartEvent(ROvedeToolEvent event) override;
 
@@ -75,6 +79,7 @@ class TDataViewTool : public TQuilCustomTool {
   int columns_ = 0;
   int rows_ = 0;
   bool map_ = false;
+  bool contours_ = true;
   TLegendPaletteTool* colourBar_ = nullptr;
   // The room the frame started with (inside the panel's margins), before titles and axes.
   TRect room_;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 
 #include "canvas/view3d_options.h"
 #include "chart/custom_chart.h"
 #include "core/color.h"
 #include "series/surface/surface_series.h"
 #include "tools/rotate_tool.h"
+#include "view/contour_view.h"
 #include "view/data_view.h"
 #include "view/data_view_tool.h"
 
@@ -116,6 +118,18 @@ void TViewerControls::ZoomTo(double percent) {
   else chart_.View3DOptions().SetZoomFloat(percent);
 }
 
+// The first press on a data view without contours adds the usual ones.
+void TViewerControls::ToggleContours() {
+  TDataViewTool* dataView = DataViewTool(chart_);
+  if (!dataView) return;
+  if (HasDataViewContours(chart_)) {
+    dataView->SetContours(!dataView->Contours());
+    return;
+  }
+  std::ostringstream notes;
+  AddDataViewContours(chart_, {}, notes);
+}
+
 void TViewerControls::ToggleMap() {
   map_ = !map_;
   if (switches_.Map) switches_.Map(chart_, map_);
@@ -135,6 +149,7 @@ bool TViewerControls::Apply(TViewerAction action) {
     case TViewerAction::ToggleWireFrame:
       if (TSurfaceSeries* surface = Surface()) surface->SetWireFrame(!surface->WireFrame());
       break;
+    case TViewerAction::ToggleContours: ToggleContours(); break;
     case TViewerAction::ToggleOutlines:
       if (switches_.Outlines) {
         TSurfaceSeries* surface = Surface();

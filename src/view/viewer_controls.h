@@ -27,7 +27,7 @@ TViewerSwitches DefaultViewerSwitches();
 void UseContrastingZoomBand(TCustomChart& chart);
 
 // The data window's view keys on a chart: turning, tilting, zooming, the first view again, and
-// the map, wire frame and outline switches.
+// the map, wire frame, outline and contour switches.
 class TViewerControls {
  public:
   static constexpr double kTurnStep = 10;
@@ -57,6 +57,7 @@ class TViewerControls {
   void Tilt(double degrees);
   void Restore();
   void ToggleMap();
+  void ToggleContours();
   double Zoom() const;
   void ZoomTo(double percent);
 

@@ -36,6 +36,7 @@ TViewerAction CharacterAction(char32_t c) {
     case 'm': return TViewerAction::ToggleMap;
     case 'w': return TViewerAction::ToggleWireFrame;
     case 'l': return TViewerAction::ToggleOutlines;
+    case 'c': return TViewerAction::ToggleContours;
     case '?': return TViewerAction::Help;
     default: return TViewerAction::None;
   }
@@ -65,6 +66,7 @@ const char* ViewerHelpText() {
          "  m                         map view (from above)\n"
          "  w                         wire frame\n"
          "  l                         cell outlines\n"
+         "  c                         contour lines (on the map: over the colour grid)\n"
          "  Ctrl+S                    save the picture (PNG, SVG, PDF)\n"
          "  Ctrl+C                    copy the picture\n"
          "  Ctrl+O                    open another data file\n"

@@ -17,6 +17,7 @@ enum class TViewerAction {
   ToggleMap,
   ToggleWireFrame,
   ToggleOutlines,
+  ToggleContours,
   Save,
   Copy,
   Open,

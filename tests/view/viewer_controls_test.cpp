@@ -1,6 +1,7 @@
 // The data window's keys: which key does what, and what each does to the chart's view.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "canvas/view3d_options.h"
@@ -33,7 +34,7 @@ TEST(ViewerKeys, EachKeyOfTheHelpDoesWhatItSays) {
       {{'s', N::None, true}, A::Save},         {{'c', N::None, true}, A::Copy},
       {{'o', N::None, true}, A::Open},         {{'q', N::None, true}, A::Close},
       {{0, N::Escape, false}, A::Close},       {{0, N::F1, false}, A::Help},
-      {{'?', N::None, false}, A::Help},
+      {{'?', N::None, false}, A::Help},        {{'c', N::None, false}, A::ToggleContours},
       // Plain letters of the Ctrl keys, Ctrl with the view keys, and other keys do nothing.
       {{'s', N::None, false}, A::None},        {{'q', N::None, false}, A::None},
       {{'m', N::None, true}, A::None},         {{0, N::Left, true}, A::None},
@@ -42,6 +43,15 @@ TEST(ViewerKeys, EachKeyOfTheHelpDoesWhatItSays) {
   for (const TCase& c : cases)
     EXPECT_EQ(ViewerActionForKey(c.Key), c.Action)
         << "char " << static_cast<int>(c.Key.Char) << " name " << static_cast<int>(c.Key.Name) << " ctrl " << c.Key.Ctrl;
+}
+
+// Every plain key that does something has its line in the help.
+TEST(ViewerKeys, TheHelpListsEveryLetterKey) {
+  const std::string help = ViewerHelpText();
+  for (char32_t c = 'a'; c <= 'z'; ++c) {
+    if (ViewerActionForKey({c, TViewerKeyName::None, false}) == TViewerAction::None) continue;
+    EXPECT_NE(help.find("\n  " + std::string(1, static_cast<char>(c)) + " "), std::string::npos) << static_cast<char>(c);
+  }
 }
 
 class ViewerControlsTest : public ::testing::Test {

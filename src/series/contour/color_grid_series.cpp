@@ -1,8 +1,10 @@
 #include "series/contour/color_grid_series.h"
 
 #include <cmath>
+#include <memory>
 
 #include "canvas/canvas3d.h"
+#include "canvas/solid_quad_fill.h"
 #include "core/class_registry.h"
 #include "engine/axis_panel.h"
 #include "engine/rovede_axis.h"
@@ -41,7 +43,10 @@ double TColorGridSeries::FloorHeight() const {
   return vertical ? vertical->IMinimum() : MinYValue();
 }
 
-// Each cell is filled and outlined in its own colour, so that anti-aliasing leaves no seams.
+// Where the canvas can fill quadrilaterals straight into its pixels, cells with whole-pixel
+// corners go there: neighbours share their corners, so the aliased fill leaves no seams and no
+// pixel twice. Otherwise each cell is filled and outlined in its own colour, so that
+// anti-aliasing leaves no seams.
 void TColorGridSeries::DrawAllValues() {
   TCustomAxisPanel* chart = ParenrOvede();
   if (Count() == 0 || !chart) return;
@@ -53,9 +58,17 @@ void TColorGridSeries::DrawAllValues() {
   const double height = FloorHeight();
   canvas.SetBackMode(cbmTransparent);
   canvas.Brush().SetStyle(bsSolid);
+  canvas.Pen().SetStyle(psClear);
+  canvas.SetAntiAlias(false);
+  const std::unique_ptr<TSolidQuadFill> fill = canvas.SolidQuadFill();
+  if (!fill) canvas.SetAntiAlias(true);
   canvas.Pen().SetStyle(psSolid);
   canvas.Pen().SetWidth(1);
+  const auto pixel = [](const TPointFloat& p) {
+    return TPoint{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+  };
   TPointFloat corners[4];
+  TPoint pixels[4];
   for (int row = 0; row + 1 < grid.Rows; ++row)
     for (int col = 0; col + 1 < grid.Columns; ++col) {
       const double sum = grid.At(col, row) + grid.At(col + 1, row) + grid.At(col + 1, row + 1) + grid.At(col, row + 1);
@@ -65,10 +78,16 @@ void TColorGridSeries::DrawAllValues() {
       corners[2] = at.At(col + 1, row + 1, height);
       corners[3] = at.At(col, row + 1, height);
       const TColor color = GetValueColorValue(sum / 4);
+      if (fill) {
+        for (int i = 0; i < 4; ++i) pixels[i] = pixel(corners[i]);
+        fill->Fill(pixels, color);
+        continue;
+      }
       canvas.Brush().SetColor(color);
       canvas.Pen().SetColor(color);
       canvas.PolygonFloat(corners, 4);
     }
+  canvas.SetAntiAlias(true);
 }
 
 }  // namespace quil

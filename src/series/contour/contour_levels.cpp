@@ -33,6 +33,17 @@ bool ParseNumber(std::string_view text, double& value) {
 
 }  // namespace
 
+std::string TContourLevelChoice::ListText() const {
+  std::string text;
+  for (double level : levels_) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.17g", level);
+    if (!text.empty()) text += ',';
+    text += number;
+  }
+  return text;
+}
+
 TContourLevelChoice TContourLevelChoice::Count(int count) {
   if (count < 1 || count > QuilMaxContourLevels)
     throw EContourLevelError("The number of contour levels must be from 1 to " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,8 @@ class TContourLevelChoice {
   int LevelCount() const { return count_; }
   double StepSize() const { return step_; }
   const std::vector<double>& ExplicitLevels() const { return levels_; }
+  // The explicit levels as ParseList reads them back exactly ("1,2.5,4").
+  std::string ListText() const;
 
   // The increasing levels for values from min to max. Explicit levels are kept as given even
   // outside the range (they then draw nothing); a step that would give more than the allowed

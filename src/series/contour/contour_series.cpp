@@ -5,6 +5,7 @@
 #include "core/class_registry.h"
 #include "engine/rovede_axis.h"
 #include "engine/themed_series.h"
+#include "series/contour/contour_surface_lines.h"
 #include "series/contour/grid_values.h"
 
 namespace quil {
@@ -18,6 +19,9 @@ const TMetaClass& TContourSeries::StaticClass() {
                                      .Bool("ColorEachLevel", &C::ColorEachLevel, &C::SetColorEachLevel, true)
                                      .Bool("Filled", &C::Filled, &C::SetFilled, false)
                                      .Float("FloorValue", &C::FloorValue, &C::SetFloorValue, 0.0)
+                                     .Bool("Labels", &C::Labels, &C::SetLabels, false)
+                                     .String("LevelList", &C::LevelList, &C::SetLevelList, std::string())
+                                     .Float("LevelStep", &C::LevelStep, &C::SetLevelStep, 0.0)
                                      .Int("NumLevels", &C::NumLevels, &C::SetNumLevels, 10)
                                      .Bool("OnSurface", &C::OnSurface, &C::SetOnSurface, false)
                                      .Build();
@@ -34,6 +38,26 @@ TContourSeries::~TContourSeries() { SetParenrOvede(nullptr); }
 void TContourSeries::SetLevelChoice(const TContourLevelChoice& choice) {
   levelChoice_ = choice;
   Repaint();
+}
+
+int TContourSeries::NumLevels() const {
+  return levelChoice_.Kind() == TContourLevelChoice::TKind::Count ? levelChoice_.LevelCount() : 10;
+}
+
+std::string TContourSeries::LevelList() const {
+  return levelChoice_.Kind() == TContourLevelChoice::TKind::Explicit ? levelChoice_.ListText() : std::string();
+}
+
+void TContourSeries::SetLevelList(const std::string& text) {
+  if (!text.empty()) SetLevelChoice(TContourLevelChoice::ParseList(text));
+}
+
+double TContourSeries::LevelStep() const {
+  return levelChoice_.Kind() == TContourLevelChoice::TKind::Step ? levelChoice_.StepSize() : 0;
+}
+
+void TContourSeries::SetLevelStep(double value) {
+  if (value != 0) SetLevelChoice(TContourLevelChoice::Step(value));
 }
 
 void TContourSeries::SetFloorValue(double value) {

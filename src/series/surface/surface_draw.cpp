@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/canvas3d.h"
@@ -146,10 +147,12 @@ void TSurfaceSeries::DrawAllValues() {
     TFillScope scope(fill_, dotFrame_ || wireFrame_ || Transparency() > 0 ? std::unique_ptr<TSolidQuadFill>()
                                                                           : canvas.SolidQuadFill());
     const TSortingRange range = InRangeRotation(Rotation(*chart));
+    BeginOverlays();
     if (hideCells_ && !canvas.GetSupportsFullRotation() && range.Sorted)
       DrawAllSorted(range.Reversed);
     else
       DrawAllCells();
+    EndOverlays();
   }
   if (penHidden) canvas.SetAntiAlias(true);
   if (HoverEnabled()) {
@@ -215,7 +218,38 @@ void TSurfaceSeries::DrawCell(int x, int z) {
   int corners[4];
   const bool drawable = CellCorners(x, z, corners);
   for (int i = 0; i < 4; ++i) valueIndex_[static_cast<std::size_t>(i)] = corners[i];
-  if (drawable) DrawCellCorners(corners);
+  if (!drawable) return;
+  DrawCellCorners(corners);
+  if (!overlays_.empty()) DrawOverlays(x, z);
+}
+
+void TSurfaceSeries::BeginOverlays() {
+  overlays_.clear();
+  TCustomAxisPanel& chart = *ParenrOvede();
+  for (int i = 0; i < chart.SeriesCount(); ++i)
+    if (auto* overlay = dynamic_cast<ISurfaceCellOverlay*>(&chart.Series(i)))
+      if (overlay->BeginSurfaceCells(*this)) overlays_.push_back(overlay);
+}
+
+void TSurfaceSeries::EndOverlays() {
+  for (ISurfaceCellOverlay* overlay : overlays_) overlay->EndSurfaceCells();
+  overlays_.clear();
+}
+
+void TSurfaceSeries::DrawOverlays(int x, int z) {
+  const int column = std::min(x, x + iNextXCell_), row = std::min(z, z + iNextZCell_);
+  if (std::none_of(overlays_.begin(), overlays_.end(),
+                   [&](const ISurfaceCellOverlay* overlay) { return overlay->HasInSurfaceCell(column, row); }))
+    return;
+  const auto draw = [&] {
+    for (ISurfaceCellOverlay* overlay : overlays_) overlay->DrawInSurfaceCell(column, row);
+  };
+  if (fill_)
+    fill_->LetCanvasDraw(draw);
+  else
+    draw();
+  PrepareCanvas();
+  if (!Pen().Visible()) Canvas().SetAntiAlias(false);
 }
 
 // The colour of the corner at the lower column and the higher row.

@@ -9,6 +9,7 @@
 #include "engine/axis_mapping.h"
 #include "series/surface/cell_order.h"
 #include "series/surface/custom3d_grid_series.h"
+#include "series/surface/surface_cell_overlay.h"
 
 namespace quil {
 
@@ -103,6 +104,9 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   TCellsOrientation Orientation();
   void DrawAllCells();
   void DrawAllSorted(bool reversed);
+  void BeginOverlays();
+  void DrawOverlays(int x, int z);
+  void EndOverlays();
   // The cell of (x, z) in the current directions when all four corners exist and can be drawn.
   bool CellCorners(int x, int z, int (&indices)[4]) const;
   void DrawCellCorners(const int (&indices)[4]);
@@ -139,6 +143,8 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   std::unique_ptr<TQuilBlend> iBlender_;
   std::unique_ptr<TSolidQuadFill> fill_;
   bool isFastBrush_ = false;
+  // The overlays of the drawing under way.
+  std::vector<ISurfaceCellOverlay*> overlays_;
 };
 
 }  // namespace quil

@@ -145,6 +145,95 @@ TEST_F(ContourChart, FilledBandsAndTheColorGridLeaveNoGaps) {
   }
 }
 
+// Flat ground with a ridge across it near the front (z = 10) and a pit behind the ridge (z = 30).
+double RidgeAndPit(double x, double z, double ridge) {
+  return ridge * std::exp(-std::pow((z - 10) / 3, 2)) - std::exp(-(std::pow(x - 20, 2) + std::pow(z - 30, 2)) / 16);
+}
+
+int PixelsOf(const TBitmap& image, TColor color) {
+  int count = 0;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) count += image.Pixel(x, y) == color;
+  return count;
+}
+
+// Lines at their own height are drawn among the surface's cells: the pit's line leaves no pixel
+// where the ridge in front hides it, whichever of the two series the chart draws first, and
+// shows where nothing hides it (from above, or with the ridge flattened). Rotations 0 and 345
+// sort the cells by depth, 40 walks them in rows.
+TEST_F(ContourChart, TheSurfaceHidesLinesOnItBehindAHill) {
+  struct Case {
+    double Ridge;
+    int Rotation;
+    int Elevation;
+    bool Shown;
+  };
+  const Case cases[] = {{10, 0, 350, false},  {10, 345, 350, false}, {10, 40, 350, false},
+                        {10, 0, 280, true},   {0, 0, 350, true},     {0, 40, 350, true}};
+  for (const bool contourFirst : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "ridge " << c.Ridge << ", rotation " << c.Rotation << ", elevation "
+                                      << c.Elevation << (contourFirst ? ", lines first" : ", surface first"));
+      for (TCustom3DGridSeries* s : {static_cast<TCustom3DGridSeries*>(&surface), static_cast<TCustom3DGridSeries*>(&contour)}) {
+        s->SetParenrOvede(nullptr);
+        s->Clear();
+        s->BeginUpdate();
+        for (int z = 0; z <= 40; ++z)
+          for (int x = 0; x <= 40; ++x) s->AddXYZ(x, RidgeAndPit(x, z, c.Ridge), z);
+        s->EndUpdate();
+      }
+      contour.SetParenrOvede(contourFirst ? &chart : nullptr);
+      surface.SetParenrOvede(&chart);
+      if (!contourFirst) contour.SetParenrOvede(&chart);
+      contour.SetLevelChoice(TContourLevelChoice::Explicit({-0.5}));
+      contour.SetOnSurface(true);
+      contour.SetColorEachLevel(false);
+      contour.Pen().SetColor(clFuchsia);
+      surface.Pen().SetVisible(false);
+      chart.SetChart3DPercent(100);
+      chart.View3DOptions().SetOrthogonal(false);
+      chart.View3DOptions().SetRotation(c.Rotation);
+      chart.View3DOptions().SetElevation(c.Elevation);
+      const TBitmap& image = host->Render();
+      if (c.Shown) EXPECT_GT(PixelsOf(image, clFuchsia), 20);
+      else EXPECT_EQ(PixelsOf(image, clFuchsia), 0);
+      Save(image, "contour_behind_ridge_" + std::to_string(static_cast<int>(c.Ridge)) + "_" + std::to_string(c.Rotation) + "_" +
+                      std::to_string(c.Elevation));
+    }
+}
+
+// A cone seen from above with labelled levels (circles of radius 4, 8, 12 and 16): the labels
+// keep clear of each other and no pixel of a level's line lies inside its own labels' boxes.
+TEST_F(ContourChart, LabelsBreakTheirLineAndNeverOverlap) {
+  contour.SetParenrOvede(&chart);
+  contour.BeginUpdate();
+  for (int z = 0; z <= 40; ++z)
+    for (int x = 0; x <= 40; ++x) contour.AddXYZ(x, std::min(20.0, std::hypot(x - 20, z - 20)), z);
+  contour.EndUpdate();
+  contour.SetNumLevels(4);
+  contour.SetLabels(true);
+  chart.SetChart3DPercent(100);
+  chart.View3DOptions().SetOrthogonal(false);
+  chart.View3DOptions().SetElevation(270);
+  chart.View3DOptions().SetRotation(0);
+  chart.View3DOptions().SetPerspective(0);
+  const TBitmap& image = host->Render();
+  Save(image, "contour_labels");
+  const std::vector<TContourLabel>& labels = contour.PlacedLabels();
+  ASSERT_GE(labels.size(), 4u);
+  const std::vector<double> levels = contour.Levels();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const TLabelBox& box = labels[i].Box;
+    for (std::size_t j = i + 1; j < labels.size(); ++j) EXPECT_FALSE(box.Overlaps(labels[j].Box)) << i << " " << j;
+    const TColor line = contour.GetValueColorValue(levels[static_cast<std::size_t>(labels[i].Level)]);
+    int inside = 0;
+    for (int y = static_cast<int>(std::ceil(box.Top)) + 1; y < static_cast<int>(box.Bottom) - 1; ++y)
+      for (int x = static_cast<int>(std::ceil(box.Left)) + 1; x < static_cast<int>(box.Right) - 1; ++x)
+        inside += image.Pixel(x, y) == line;
+    EXPECT_EQ(inside, 0) << "label " << i << " of level " << labels[i].Level;
+  }
+}
+
 // The pictures of the documentation: a crater as a surface with its contour lines on the floor
 // and on the surface, and as filled bands.
 TEST_F(ContourChart, CraterPictures) {
