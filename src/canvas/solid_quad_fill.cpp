@@ -4,9 +4,15 @@
 #include <climits>
 #include <utility>
 
+#include "core/parallel_parts.h"
+
 namespace quil {
 
 namespace {
+
+// Enough quadrilaterals to be worth a band each; fewer are filled on the calling thread.
+constexpr std::size_t kParallelMinimum = 256;
+constexpr std::size_t kKeptLimit = 65536;
 
 TRect Intersection(const TRect& a, const TRect& b) {
   return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
@@ -116,9 +122,9 @@ bool TSolidQuadFill::InsidePolygon(const TPoint (&corners)[4]) const {
   return true;
 }
 
-void TSolidQuadFill::FillRows(const TAliasedQuad& quad, uint32_t pixel) {
-  const int top = std::max(quad.FirstRow(), limit_.Top);
-  const int bottom = std::min(quad.EndRow(), limit_.Bottom);
+void TSolidQuadFill::FillRows(const TAliasedQuad& quad, uint32_t pixel, int top, int bottom) {
+  top = std::max(quad.FirstRow(), top);
+  bottom = std::min(quad.EndRow(), bottom);
   for (int y = top; y < bottom; ++y) {
     TPixelRun runs[2];
     const int count = quad.Runs(y, limit_.Left, limit_.Right, runs);
@@ -127,7 +133,41 @@ void TSolidQuadFill::FillRows(const TAliasedQuad& quad, uint32_t pixel) {
   }
 }
 
+void TSolidQuadFill::Keep(const TPoint (&corners)[4], uint32_t pixel, int firstRow, int endRow) {
+  firstRow = std::max(firstRow, limit_.Top);
+  endRow = std::min(endRow, limit_.Bottom);
+  if (firstRow >= endRow) return;
+  TKeptQuad& kept = kept_.emplace_back();
+  std::copy(corners, corners + 4, kept.Corners);
+  kept.Pixel = pixel;
+  kept.FirstRow = firstRow;
+  kept.EndRow = endRow;
+  keptTop_ = std::min(keptTop_, firstRow);
+  keptBottom_ = std::max(keptBottom_, endRow);
+  // A bounded list: a million cells are filled in a few batches.
+  if (kept_.size() >= kKeptLimit) FillKept();
+}
+
+// Each band visits every kept quadrilateral in order and writes only its own rows, so a pixel
+// gets the same writes in the same order as from one thread.
+void TSolidQuadFill::FillKept() {
+  if (kept_.empty()) return;
+  const int rows = keptBottom_ - keptTop_;
+  const int bands = kept_.size() < kParallelMinimum ? 1 : std::clamp(threads_, 1, std::max(rows, 1));
+  RunParts(bands, [&](int band) {
+    const int top = keptTop_ + static_cast<int>(int64_t(rows) * band / bands);
+    const int bottom = keptTop_ + static_cast<int>(int64_t(rows) * (band + 1) / bands);
+    for (const TKeptQuad& quad : kept_)
+      if (quad.FirstRow < bottom && quad.EndRow > top)
+        FillRows(TAliasedQuad(quad.Corners, target_.Offset), quad.Pixel, top, bottom);
+  });
+  kept_.clear();
+  keptTop_ = INT_MAX;
+  keptBottom_ = INT_MIN;
+}
+
 void TSolidQuadFill::Fallback(const TPoint (&corners)[4], TColor color) {
+  FillKept();
   ++fallbacks_;
   cairo_surface_mark_dirty(target_.Surface);
   fallback_(corners, color);
@@ -136,20 +176,26 @@ void TSolidQuadFill::Fallback(const TPoint (&corners)[4], TColor color) {
 
 void TSolidQuadFill::Fill(const TPoint (&corners)[4], TColor color) {
   if (limit_.IsEmpty()) return;
-  const TAliasedQuad quad(corners, target_.Offset);
-  if (quad.FirstRow() >= quad.EndRow()) return;
+  const TRect bounds = QuadBounds(corners);
+  const int firstRow = TAliasedQuad::FirstRowOf(bounds, target_.Offset);
+  const int endRow = TAliasedQuad::EndRowOf(bounds, target_.Offset);
+  if (firstRow >= endRow) return;
   if (!target_.ResolveSystemColors && (color >> 24) != 0) {
     Fallback(corners, color);
     return;
   }
   if (cutByClip_) {
-    const bool inside = clip_.Region ? InsideRegion(quad.CornerBounds()) : InsidePolygon(corners);
+    const bool inside = clip_.Region ? InsideRegion(bounds) : InsidePolygon(corners);
     if (!inside || QuadCrossesItself(corners)) {
       Fallback(corners, color);
       return;
     }
   }
-  FillRows(quad, OpaquePixel(SystemColor(color)));
+  const uint32_t pixel = OpaquePixel(SystemColor(color));
+  if (threads_ > 1)
+    Keep(corners, pixel, firstRow, endRow);
+  else
+    FillRows(TAliasedQuad(corners, target_.Offset), pixel, limit_.Top, limit_.Bottom);
 }
 
 }  // namespace quil

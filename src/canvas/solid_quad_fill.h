@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -54,6 +55,12 @@ class TSolidQuadFill {
 
   // The fill is opaque: only the colour's red, green and blue count.
   void Fill(const TPoint (&corners)[4], TColor color);
+  // With more than one thread, quadrilaterals are kept in order and filled in bands of rows,
+  // one band a thread, each band visiting them in the order given: the same pixels as one
+  // thread. Finish() fills what is kept; a quadrilateral that goes to the fallback first fills
+  // those before it.
+  void SetThreads(int threads) { threads_ = threads; }
+  void Finish() { FillKept(); }
   // How many quadrilaterals went to the fallback so far.
   int Fallbacks() const { return fallbacks_; }
 
@@ -65,7 +72,9 @@ class TSolidQuadFill {
   // Whether every corner lies a pixel or more inside the convex clip polygon.
   bool InsidePolygon(const TPoint (&corners)[4]) const;
   void PrepareInside();
-  void FillRows(const TAliasedQuad& quad, uint32_t pixel);
+  void FillRows(const TAliasedQuad& quad, uint32_t pixel, int top, int bottom);
+  void Keep(const TPoint (&corners)[4], uint32_t pixel, int firstRow, int endRow);
+  void FillKept();
   void Fallback(const TPoint (&corners)[4], TColor color);
 
   TQuadFillTarget target_;
@@ -91,6 +100,17 @@ class TSolidQuadFill {
   int insideTop_ = 0;
   TFallback fallback_;
   int fallbacks_ = 0;
+  struct TKeptQuad {
+    TPoint Corners[4];
+    uint32_t Pixel = 0;
+    int FirstRow = 0;
+    int EndRow = 0;
+  };
+  int threads_ = 1;
+  std::vector<TKeptQuad> kept_;
+  // The rows the kept quadrilaterals reach, split into the bands.
+  int keptTop_ = INT_MAX;
+  int keptBottom_ = INT_MIN;
 };
 
 }  // namespace quil

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "canvas/canvas3d.h"
 #include "canvas/canvas_geometry.h"
 #include "canvas/quil_blend.h"
 #include "canvas/solid_quad_fill.h"
 #include "canvas/view3d_options.h"
+#include "core/parallel_parts.h"
 #include "engine/axis_panel.h"
 #include "engine/rovede_axis.h"
 #include "series/surface/surface_series.h"
@@ -12,6 +15,9 @@
 namespace quil {
 
 namespace {
+
+// Fewer points than this a thread are prepared on the calling thread alone.
+constexpr int kPointsPerThread = 16384;
 
 // The colour lookup of a value palette that only colours by value: the entries' bounds and
 // colours side by side, searched as the palette is.
@@ -85,23 +91,42 @@ int TSurfaceSeries::CalcPointDepth(int i) const { return iCalcZ_.CalcPosValue(iZ
 // Every point is mapped, projected and coloured once per drawing, so a cell costs look-ups.
 // The colours are the ones GetValueColor gives; a palette that only colours by value is
 // searched directly.
+// With ParallelThreads above 1 the points are shared out in equal ranges, unless a colour
+// handler (the caller's code, which may not be ready for other threads) colours them.
 void TSurfaceSeries::PrepareDrawnPoints() {
   const int count = Count();
   drawnPoints_.resize(static_cast<std::size_t>(count));
   const TCanvas3D& canvas = Canvas();
   const bool paletteOnly = !OnGetColor && !Colors() && UsePalette() && !UseColorRange() && !Palette().empty();
   const TPaletteLookup lookup(paletteOnly ? Palette() : TCustom3DPalette{});
-  for (int i = 0; i < count; ++i) {
-    TDrawnPoint& p = drawnPoints_[static_cast<std::size_t>(i)];
-    if (!PointDrawable(i)) {
-      p.Depth = kNoDepth;
-      continue;
+  const auto prepare = [&](int first, int end) {
+    for (int i = first; i < end; ++i) {
+      TDrawnPoint& p = drawnPoints_[static_cast<std::size_t>(i)];
+      if (!PointDrawable(i)) {
+        p.Depth = kNoDepth;
+        continue;
+      }
+      const TPoint screen = CalcPointPos(i);
+      p.Depth = CalcPointDepth(i);
+      p.Screen = canvas.Calculate3DPosition(screen.X, screen.Y, p.Depth);
+      p.Color = paletteOnly ? lookup(iYValue_[i]) : GetValueColor(i);
     }
-    const TPoint screen = CalcPointPos(i);
-    p.Depth = CalcPointDepth(i);
-    p.Screen = canvas.Calculate3DPosition(screen.X, screen.Y, p.Depth);
-    p.Color = paletteOnly ? lookup(iYValue_[i]) : GetValueColor(i);
+  };
+  const int parts = OnGetColor ? 1 : std::clamp(DrawingThreads(), 1, std::max(count / kPointsPerThread, 1));
+  if (parts == 1) {
+    prepare(0, count);
+    return;
   }
+  // The colour range's cached extremes are brought up to date here, before the threads read them.
+  IValueRangeInv();
+  RunParts(parts, [&](int part) {
+    prepare(static_cast<int>(int64_t(count) * part / parts), static_cast<int>(int64_t(count) * (part + 1) / parts));
+  });
+}
+
+int TSurfaceSeries::DrawingThreads() const {
+  const TCustomAxisPanel* chart = ParenrOvede();
+  return chart ? std::max(chart->ParallelThreads(), 1) : 1;
 }
 
 // Pen, brush and back mode the cells are drawn with.
@@ -145,11 +170,13 @@ void TSurfaceSeries::DrawAllValues() {
     // Plain cells go straight into the pixels where the canvas can promise the same ones.
     TFillScope scope(fill_, dotFrame_ || wireFrame_ || Transparency() > 0 ? std::unique_ptr<TSolidQuadFill>()
                                                                           : canvas.SolidQuadFill());
+    if (fill_) fill_->SetThreads(DrawingThreads());
     const TSortingRange range = InRangeRotation(Rotation(*chart));
     if (hideCells_ && !canvas.GetSupportsFullRotation() && range.Sorted)
       DrawAllSorted(range.Reversed);
     else
       DrawAllCells();
+    if (fill_) fill_->Finish();
   }
   if (penHidden) canvas.SetAntiAlias(true);
   if (HoverEnabled()) {

@@ -97,6 +97,8 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   TCanvas3D& Canvas() const;
   void PrepareCanvas();
   void PrepareDrawnPoints();
+  // The chart's ParallelThreads, at least 1.
+  int DrawingThreads() const;
   TPoint CalcPointPos(int valueIndex) const;
   int CalcPointDepth(int valueIndex) const;
   bool PointDrawable(int valueIndex) const;
