@@ -13,6 +13,11 @@ namespace {
 // Enough quadrilaterals to be worth a band each; fewer are filled on the calling thread.
 constexpr std::size_t kParallelMinimum = 256;
 constexpr std::size_t kKeptLimit = 65536;
+// Smooth edges: samples a pixel along each side, and the rows a thread takes at a time.
+constexpr int kSmoothSamples = 4;
+constexpr int kSmoothBandRows = 16;
+
+int64_t FloorDiv256(int64_t fixed) { return fixed >> 8; }
 
 TRect Intersection(const TRect& a, const TRect& b) {
   return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
@@ -144,14 +149,31 @@ void TSolidQuadFill::Keep(const TPoint (&corners)[4], uint32_t pixel, int firstR
   kept.EndRow = endRow;
   keptTop_ = std::min(keptTop_, firstRow);
   keptBottom_ = std::max(keptBottom_, endRow);
-  // A bounded list: a million cells are filled in a few batches.
-  if (kept_.size() >= kKeptLimit) FillKept();
+  // A bounded list: a million cells are filled in a few batches. Smooth edges keep all until the
+  // end: a pixel's samples live only while its band is filled, so a later batch would see the
+  // mean of an edge pixel instead of the samples one neighbour left uncovered.
+  if (!smooth_ && kept_.size() >= kKeptLimit) FillKept();
 }
 
 // Each band visits every kept quadrilateral in order and writes only its own rows, so a pixel
 // gets the same writes in the same order as from one thread.
 void TSolidQuadFill::FillKept() {
   if (kept_.empty()) return;
+  if (smooth_) {
+    const int bands = (keptBottom_ - keptTop_ + kSmoothBandRows - 1) / kSmoothBandRows;
+    const int parts = std::clamp(threads_, 1, bands);
+    RunParts(parts, [&](int part) {
+      std::vector<uint32_t> samples;
+      for (int band = part; band < bands; band += parts) {
+        const int top = keptTop_ + band * kSmoothBandRows;
+        FillSmoothBand(top, std::min(top + kSmoothBandRows, keptBottom_), samples);
+      }
+    });
+    kept_.clear();
+    keptTop_ = keptLeft_ = INT_MAX;
+    keptBottom_ = keptRight_ = INT_MIN;
+    return;
+  }
   const int rows = keptBottom_ - keptTop_;
   const int bands = kept_.size() < kParallelMinimum ? 1 : std::clamp(threads_, 1, std::max(rows, 1));
   RunParts(bands, [&](int band) {
@@ -166,6 +188,75 @@ void TSolidQuadFill::FillKept() {
   keptBottom_ = INT_MIN;
 }
 
+bool TSolidQuadFill::PixelInClip(int x, int y) const {
+  if (clip_.Region) {
+    const auto& spans = clip_.Region->Row(y);
+    return std::any_of(spans.begin(), spans.end(), [x](const TQuilRegion::TSpan& s) { return x >= s.Left && x < s.Right; });
+  }
+  if (clip_.ConvexPolygon.size() < 3) return true;
+  // The pixel's centre in the caller's coordinates.
+  const double cx = x + 0.5 - target_.Offset.X / 256.0, cy = y + 0.5 - target_.Offset.Y / 256.0;
+  const std::vector<TPoint>& p = clip_.ConvexPolygon;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const TPoint& a = p[i];
+    const TPoint& b = p[(i + 1) % p.size()];
+    if ((double(b.X - a.X) * (cy - a.Y) - double(b.Y - a.Y) * (cx - a.X)) * polygonTurn_ < 0) return false;
+  }
+  return true;
+}
+
+// The band's pixels are spread over its samples, the quadrilaterals reaching it are filled on the
+// samples in order, and each pixel inside the clip takes its samples' mean. A pixel no
+// quadrilateral reaches keeps its value exactly.
+void TSolidQuadFill::FillSmoothBand(int top, int bottom, std::vector<uint32_t>& samples) const {
+  constexpr int k = kSmoothSamples;
+  const int left = std::max(keptLeft_, limit_.Left), right = std::min(keptRight_, limit_.Right);
+  if (left >= right || top >= bottom) return;
+  const int width = (right - left) * k;
+  samples.resize(static_cast<std::size_t>(width) * (bottom - top) * k);
+  const auto pixelRow = [&](int y) {
+    return data_ + static_cast<std::ptrdiff_t>(y + target_.Origin.Y) * stride_ + target_.Origin.X;
+  };
+  for (int y = top; y < bottom; ++y) {
+    const uint32_t* row = pixelRow(y);
+    for (int j = 0; j < k; ++j) {
+      uint32_t* sampleRow = samples.data() + static_cast<std::size_t>((y - top) * k + j) * width;
+      for (int x = left; x < right; ++x) std::fill_n(sampleRow + (x - left) * k, k, row[x]);
+    }
+  }
+  const TFixedOffset offset{target_.Offset.X * k, target_.Offset.Y * k};
+  for (const TKeptQuad& kept : kept_) {
+    if (kept.FirstRow >= bottom || kept.EndRow <= top) continue;
+    TPoint scaled[4];
+    for (int i = 0; i < 4; ++i) scaled[i] = {kept.Corners[i].X * k, kept.Corners[i].Y * k};
+    const TAliasedQuad quad(scaled, offset);
+    const int first = std::max(quad.FirstRow(), top * k), end = std::min(quad.EndRow(), bottom * k);
+    for (int sy = first; sy < end; ++sy) {
+      TPixelRun runs[2];
+      const int count = quad.Runs(sy, left * k, right * k, runs);
+      uint32_t* sampleRow = samples.data() + static_cast<std::size_t>(sy - top * k) * width - left * k;
+      for (int r = 0; r < count; ++r) std::fill(sampleRow + runs[r].Left, sampleRow + runs[r].Right, kept.Pixel);
+    }
+  }
+  for (int y = top; y < bottom; ++y) {
+    uint32_t* row = pixelRow(y);
+    for (int x = left; x < right; ++x) {
+      uint32_t sum[3] = {0, 0, 0};
+      for (int j = 0; j < k; ++j) {
+        const uint32_t* s = samples.data() + static_cast<std::size_t>((y - top) * k + j) * width + (x - left) * k;
+        for (int i = 0; i < k; ++i) {
+          sum[0] += (s[i] >> 16) & 0xFF;
+          sum[1] += (s[i] >> 8) & 0xFF;
+          sum[2] += s[i] & 0xFF;
+        }
+      }
+      constexpr uint32_t n = k * k;
+      const uint32_t mean = 0xFF000000u | ((sum[0] + n / 2) / n) << 16 | ((sum[1] + n / 2) / n) << 8 | (sum[2] + n / 2) / n;
+      if ((mean & 0xFFFFFFu) != (row[x] & 0xFFFFFFu) && PixelInClip(x, y)) row[x] = mean;
+    }
+  }
+}
+
 void TSolidQuadFill::Fallback(const TPoint (&corners)[4], TColor color) {
   FillKept();
   ++fallbacks_;
@@ -177,13 +268,26 @@ void TSolidQuadFill::Fallback(const TPoint (&corners)[4], TColor color) {
 void TSolidQuadFill::Fill(const TPoint (&corners)[4], TColor color) {
   if (limit_.IsEmpty()) return;
   const TRect bounds = QuadBounds(corners);
-  const int firstRow = TAliasedQuad::FirstRowOf(bounds, target_.Offset);
-  const int endRow = TAliasedQuad::EndRowOf(bounds, target_.Offset);
-  if (firstRow >= endRow) return;
   if (!target_.ResolveSystemColors && (color >> 24) != 0) {
     Fallback(corners, color);
     return;
   }
+  if (smooth_) {
+    const TRect samples{bounds.Left * kSmoothSamples, bounds.Top * kSmoothSamples, bounds.Right * kSmoothSamples,
+                        bounds.Bottom * kSmoothSamples};
+    const TFixedOffset sampleOffset{target_.Offset.X * kSmoothSamples, target_.Offset.Y * kSmoothSamples};
+    if (TAliasedQuad::FirstRowOf(samples, sampleOffset) >= TAliasedQuad::EndRowOf(samples, sampleOffset)) return;
+    // Every pixel the corners' box touches; the samples decide the rest.
+    const int first = static_cast<int>(FloorDiv256(int64_t(bounds.Top) * 256 + target_.Offset.Y));
+    const int end = static_cast<int>(FloorDiv256(int64_t(bounds.Bottom) * 256 + target_.Offset.Y)) + 1;
+    keptLeft_ = std::min(keptLeft_, static_cast<int>(FloorDiv256(int64_t(bounds.Left) * 256 + target_.Offset.X)));
+    keptRight_ = std::max(keptRight_, static_cast<int>(FloorDiv256(int64_t(bounds.Right) * 256 + target_.Offset.X)) + 1);
+    Keep(corners, OpaquePixel(SystemColor(color)), first, end);
+    return;
+  }
+  const int firstRow = TAliasedQuad::FirstRowOf(bounds, target_.Offset);
+  const int endRow = TAliasedQuad::EndRowOf(bounds, target_.Offset);
+  if (firstRow >= endRow) return;
   if (cutByClip_) {
     const bool inside = clip_.Region ? InsideRegion(bounds) : InsidePolygon(corners);
     if (!inside || QuadCrossesItself(corners)) {

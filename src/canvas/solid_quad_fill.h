@@ -60,6 +60,11 @@ class TSolidQuadFill {
   // thread. Finish() fills what is kept; a quadrilateral that goes to the fallback first fills
   // those before it.
   void SetThreads(int threads) { threads_ = threads; }
+  // Smooth edges: quadrilaterals are drawn on a grid of samples finer than the pixels and each
+  // pixel takes the mean of its samples, so edges against what lies behind are smoothed, while
+  // every sample belongs to one quadrilateral: neighbours leave no seam between them and nothing
+  // shows through. Inside the clip's pixels; quadrilaterals are kept until Finish().
+  void SetSmoothEdges(bool smooth) { smooth_ = smooth; }
   void Finish() { FillKept(); }
   // How many quadrilaterals went to the fallback so far.
   int Fallbacks() const { return fallbacks_; }
@@ -75,6 +80,8 @@ class TSolidQuadFill {
   void FillRows(const TAliasedQuad& quad, uint32_t pixel, int top, int bottom);
   void Keep(const TPoint (&corners)[4], uint32_t pixel, int firstRow, int endRow);
   void FillKept();
+  void FillSmoothBand(int top, int bottom, std::vector<uint32_t>& samples) const;
+  bool PixelInClip(int x, int y) const;
   void Fallback(const TPoint (&corners)[4], TColor color);
 
   TQuadFillTarget target_;
@@ -107,6 +114,10 @@ class TSolidQuadFill {
     int EndRow = 0;
   };
   int threads_ = 1;
+  bool smooth_ = false;
+  // The columns the kept quadrilaterals reach (smooth edges).
+  int keptLeft_ = INT_MAX;
+  int keptRight_ = INT_MIN;
   std::vector<TKeptQuad> kept_;
   // The rows the kept quadrilaterals reach, split into the bands.
   int keptTop_ = INT_MAX;

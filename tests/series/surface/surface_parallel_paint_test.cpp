@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <set>
@@ -85,6 +86,12 @@ const TParallelCase kParallelCases[] = {
        c.BottomAxis().SetMinMax(30, 90);
        c.LeftAxis().SetMinMax(-0.5, 0.7);
      }},
+    {"smooth cell edges",
+     [](ROvede& c, TSurfaceSeries& s) {
+       c.View3DOptions().SetOrthogonal(false);
+       c.View3DOptions().SetRotation(330);
+       s.SetSmoothCellEdges(true);
+     }},
     {"palette colours with holes",
      [](ROvede&, TSurfaceSeries& s) {
        s.SetUsePalette(true);
@@ -107,6 +114,7 @@ void SurfaceParallelPaintTest::ExpectSamePicturesInEveryCase() {
     series.SetHideCells(true);
     series.SetUseColorRange(true);
     series.SetUsePalette(false);
+    series.SetSmoothCellEdges(false);
     FillGrid(150, 150, [](int x, int z) { return Bump(x, z, 150, 150); });
     c.Apply(chart, series);
     ExpectSamePictures();
@@ -118,6 +126,57 @@ TEST_F(SurfaceParallelPaintTest, SeveralThreadsPaintThePixelsOfOneOnThePlainCanv
 TEST_F(SurfaceParallelPaintTest, SeveralThreadsPaintThePixelsOfOneOnTheAntiAliasedCanvas) {
   UseAntiAliasedCanvas();
   ExpectSamePicturesInEveryCase();
+}
+
+int Different(const TBitmap& a, const TBitmap& b) {
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) count += a.Pixel(x, y) != b.Pixel(x, y);
+  return count;
+}
+
+// Pixels whose red, green or blue differ by more than a little: a coarser surface colours its
+// cells by farther corners, but shows the same shape.
+int FarApart(const TBitmap& a, const TBitmap& b) {
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      const TColor p = a.Pixel(x, y), q = b.Pixel(x, y);
+      for (int shift : {0, 8, 16})
+        if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 40) {
+          ++count;
+          break;
+        }
+    }
+  return count;
+}
+
+// While a button drags the view, a chart set for fluid views draws a surface of more than 250
+// lines a side on every other line; once the button is released the picture is the full one,
+// as one thread paints it.
+TEST_F(SurfaceParallelPaintTest, DragFramesAreCoarserAndTheReleasedPictureIsWhole) {
+  for (bool antiAliased : {false, true}) {
+    SCOPED_TRACE(antiAliased ? "anti-aliased canvas" : "plain canvas");
+    if (antiAliased) UseAntiAliasedCanvas();
+    series.Pen().SetVisible(false);
+    chart.View3DOptions().SetOrthogonal(false);
+    chart.View3DOptions().SetElevation(330);
+    chart.View3DOptions().SetRotation(330);
+    FillGrid(301, 301, [](int x, int z) { return Bump(x, z, 301, 301); });
+    chart.SetParallelThreads(2);
+    chart.Invalidate();
+    Render();
+    chart.MouseDown(TMouseButton::mbRight, ssRight, 200, 150);
+    chart.MouseMove(ssRight, 230, 170);
+    const TBitmap dragged = Render();
+    chart.MouseUp(TMouseButton::mbRight, 0, 230, 170);
+    const TBitmap released = Render();
+    const TBitmap single = RenderWith(1);
+    EXPECT_EQ(Different(released, single), 0) << "the picture after the drag is a full paint";
+    EXPECT_GT(Different(dragged, released), 0) << "the drag frame should be the coarser surface";
+    EXPECT_LT(FarApart(dragged, released), single.Width() * single.Height() / 50) << "the same surface, coarser";
+    chart.SetParallelThreads(1);
+  }
 }
 
 }  // namespace
