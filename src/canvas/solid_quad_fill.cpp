@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <utility>
 
 #include "core/parallel_parts.h"
@@ -149,10 +150,8 @@ void TSolidQuadFill::Keep(const TPoint (&corners)[4], uint32_t pixel, int firstR
   kept.EndRow = endRow;
   keptTop_ = std::min(keptTop_, firstRow);
   keptBottom_ = std::max(keptBottom_, endRow);
-  // A bounded list: a million cells are filled in a few batches. Smooth edges keep all until the
-  // end: a pixel's samples live only while its band is filled, so a later batch would see the
-  // mean of an edge pixel instead of the samples one neighbour left uncovered.
-  if (!smooth_ && kept_.size() >= kKeptLimit) FillKept();
+  // A bounded list: a million cells are filled in a few batches.
+  if (kept_.size() >= kKeptLimit) FillKept();
 }
 
 // Each band visits every kept quadrilateral in order and writes only its own rows, so a pixel
@@ -160,14 +159,15 @@ void TSolidQuadFill::Keep(const TPoint (&corners)[4], uint32_t pixel, int firstR
 void TSolidQuadFill::FillKept() {
   if (kept_.empty()) return;
   if (smooth_) {
-    const int bands = (keptBottom_ - keptTop_ + kSmoothBandRows - 1) / kSmoothBandRows;
-    const int parts = std::clamp(threads_, 1, bands);
+    // Bands at fixed rows, so that a band finds the samples it kept in an earlier batch.
+    if (partial_.empty())
+      partial_.resize(static_cast<std::size_t>((limit_.Height() + kSmoothBandRows - 1) / kSmoothBandRows));
+    const int first = (keptTop_ - limit_.Top) / kSmoothBandRows;
+    const int bands = (keptBottom_ - limit_.Top + kSmoothBandRows - 1) / kSmoothBandRows - first;
+    const int parts = std::clamp(threads_, 1, std::max(bands, 1));
     RunParts(parts, [&](int part) {
       std::vector<uint32_t> samples;
-      for (int band = part; band < bands; band += parts) {
-        const int top = keptTop_ + band * kSmoothBandRows;
-        FillSmoothBand(top, std::min(top + kSmoothBandRows, keptBottom_), samples);
-      }
+      for (int band = part; band < bands; band += parts) FillSmoothBand(first + band, samples);
     });
     kept_.clear();
     keptTop_ = keptLeft_ = INT_MAX;
@@ -205,23 +205,39 @@ bool TSolidQuadFill::PixelInClip(int x, int y) const {
   return true;
 }
 
-// The band's pixels are spread over its samples, the quadrilaterals reaching it are filled on the
-// samples in order, and each pixel inside the clip takes its samples' mean. A pixel no
-// quadrilateral reaches keeps its value exactly.
-void TSolidQuadFill::FillSmoothBand(int top, int bottom, std::vector<uint32_t>& samples) const {
+// The band's pixels are spread over its samples (a pixel an earlier batch left partly covered
+// gets the samples it kept), the quadrilaterals reaching it are filled on the samples in order,
+// and each pixel inside the clip takes its samples' mean; a pixel whose samples differ keeps
+// them for the next batch. A pixel no quadrilateral reaches keeps its value exactly.
+void TSolidQuadFill::FillSmoothBand(int band, std::vector<uint32_t>& samples) {
   constexpr int k = kSmoothSamples;
+  const int top = std::max(limit_.Top + band * kSmoothBandRows, keptTop_);
+  const int bottom = std::min({limit_.Top + (band + 1) * kSmoothBandRows, keptBottom_, limit_.Bottom});
   const int left = std::max(keptLeft_, limit_.Left), right = std::min(keptRight_, limit_.Right);
   if (left >= right || top >= bottom) return;
+  TPartialBand& partial = partial_[static_cast<std::size_t>(band)];
+  const int bandTop = limit_.Top + band * kSmoothBandRows;
+  const auto key = [&](int x, int y) { return (y - bandTop) * limit_.Width() + (x - limit_.Left); };
   const int width = (right - left) * k;
   samples.resize(static_cast<std::size_t>(width) * (bottom - top) * k);
+  const auto sampleAt = [&](int x, int y, int j) {
+    return samples.data() + static_cast<std::size_t>((y - top) * k + j) * width + (x - left) * k;
+  };
   const auto pixelRow = [&](int y) {
     return data_ + static_cast<std::ptrdiff_t>(y + target_.Origin.Y) * stride_ + target_.Origin.X;
   };
   for (int y = top; y < bottom; ++y) {
     const uint32_t* row = pixelRow(y);
-    for (int j = 0; j < k; ++j) {
-      uint32_t* sampleRow = samples.data() + static_cast<std::size_t>((y - top) * k + j) * width;
-      for (int x = left; x < right; ++x) std::fill_n(sampleRow + (x - left) * k, k, row[x]);
+    for (int x = left; x < right; ++x) {
+      const auto kept = partial.Flags.empty() || !partial.Flags[static_cast<std::size_t>(key(x, y))]
+                            ? partial.Samples.end()
+                            : partial.Samples.find(key(x, y));
+      for (int j = 0; j < k; ++j) {
+        if (kept != partial.Samples.end())
+          std::copy_n(kept->second.begin() + j * k, k, sampleAt(x, y, j));
+        else
+          std::fill_n(sampleAt(x, y, j), k, row[x]);
+      }
     }
   }
   const TFixedOffset offset{target_.Offset.X * k, target_.Offset.Y * k};
@@ -242,14 +258,20 @@ void TSolidQuadFill::FillSmoothBand(int top, int bottom, std::vector<uint32_t>& 
     uint32_t* row = pixelRow(y);
     for (int x = left; x < right; ++x) {
       uint32_t sum[3] = {0, 0, 0};
+      bool uniform = true;
+      const uint32_t firstSample = *sampleAt(x, y, 0);
       for (int j = 0; j < k; ++j) {
-        const uint32_t* s = samples.data() + static_cast<std::size_t>((y - top) * k + j) * width + (x - left) * k;
+        const uint32_t* s = sampleAt(x, y, j);
         for (int i = 0; i < k; ++i) {
           sum[0] += (s[i] >> 16) & 0xFF;
           sum[1] += (s[i] >> 8) & 0xFF;
           sum[2] += s[i] & 0xFF;
+          uniform = uniform && s[i] == firstSample;
         }
       }
+      KeepPartial(partial, key(x, y), uniform, [&](std::vector<uint32_t>& kept) {
+        for (int j = 0; j < k; ++j) std::copy_n(sampleAt(x, y, j), k, kept.begin() + j * k);
+      });
       constexpr uint32_t n = k * k;
       const uint32_t mean = 0xFF000000u | ((sum[0] + n / 2) / n) << 16 | ((sum[1] + n / 2) / n) << 8 | (sum[2] + n / 2) / n;
       if ((mean & 0xFFFFFFu) != (row[x] & 0xFFFFFFu) && PixelInClip(x, y)) row[x] = mean;
@@ -257,8 +279,26 @@ void TSolidQuadFill::FillSmoothBand(int top, int bottom, std::vector<uint32_t>& 
   }
 }
 
+void TSolidQuadFill::KeepPartial(TPartialBand& band, int key, bool uniform,
+                                 const std::function<void(std::vector<uint32_t>&)>& copy) {
+  if (uniform) {
+    if (!band.Flags.empty() && band.Flags[static_cast<std::size_t>(key)]) {
+      band.Flags[static_cast<std::size_t>(key)] = 0;
+      band.Samples.erase(key);
+    }
+    return;
+  }
+  if (band.Flags.empty()) band.Flags.assign(static_cast<std::size_t>(limit_.Width()) * kSmoothBandRows, 0);
+  band.Flags[static_cast<std::size_t>(key)] = 1;
+  std::vector<uint32_t>& kept = band.Samples[key];
+  kept.resize(kSmoothSamples * kSmoothSamples);
+  copy(kept);
+}
+
 void TSolidQuadFill::Fallback(const TPoint (&corners)[4], TColor color) {
   FillKept();
+  // The canvas may draw over pixels whose samples were kept.
+  partial_.clear();
   ++fallbacks_;
   cairo_surface_mark_dirty(target_.Surface);
   fallback_(corners, color);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "canvas/aliased_quad.h"
@@ -63,7 +64,8 @@ class TSolidQuadFill {
   // Smooth edges: quadrilaterals are drawn on a grid of samples finer than the pixels and each
   // pixel takes the mean of its samples, so edges against what lies behind are smoothed, while
   // every sample belongs to one quadrilateral: neighbours leave no seam between them and nothing
-  // shows through. Inside the clip's pixels; quadrilaterals are kept until Finish().
+  // shows through. Inside the clip's pixels; quadrilaterals are kept and filled in batches as
+  // with several threads, the last by Finish().
   void SetSmoothEdges(bool smooth) { smooth_ = smooth; }
   void Finish() { FillKept(); }
   // How many quadrilaterals went to the fallback so far.
@@ -80,7 +82,14 @@ class TSolidQuadFill {
   void FillRows(const TAliasedQuad& quad, uint32_t pixel, int top, int bottom);
   void Keep(const TPoint (&corners)[4], uint32_t pixel, int firstRow, int endRow);
   void FillKept();
-  void FillSmoothBand(int top, int bottom, std::vector<uint32_t>& samples) const;
+  // Smooth edges: pixels a batch left partly covered keep their samples until a later batch
+  // fills the band again; Flags marks them, one byte a pixel of the band.
+  struct TPartialBand {
+    std::vector<uint8_t> Flags;
+    std::unordered_map<int, std::vector<uint32_t>> Samples;
+  };
+  void FillSmoothBand(int band, std::vector<uint32_t>& samples);
+  void KeepPartial(TPartialBand& band, int key, bool uniform, const std::function<void(std::vector<uint32_t>&)>& copy);
   bool PixelInClip(int x, int y) const;
   void Fallback(const TPoint (&corners)[4], TColor color);
 
@@ -115,6 +124,8 @@ class TSolidQuadFill {
   };
   int threads_ = 1;
   bool smooth_ = false;
+  // Smooth edges, by band of kSmoothBandRows rows from limit_'s top.
+  std::vector<TPartialBand> partial_;
   // The columns the kept quadrilaterals reach (smooth edges).
   int keptLeft_ = INT_MAX;
   int keptRight_ = INT_MIN;
