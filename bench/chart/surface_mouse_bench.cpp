@@ -26,13 +26,14 @@ constexpr int kGrid = 300;
 constexpr int kPressX = 450;
 constexpr int kPressY = 350;
 
-// A 913 x 705 chart on the anti-aliased canvas holding a 300 x 300 surface in the rotated view,
-// with a rotate tool on the middle button, painted into one destination image as a window's
-// surface is.
+// A 913 x 705 chart on the anti-aliased canvas holding a grid x grid surface (300 x 300 unless
+// told) in the rotated view, with a rotate tool on the middle button, painted into one
+// destination image as a window's surface is.
 class TSurfaceMouseChart {
  public:
-  TSurfaceMouseChart() {
+  explicit TSurfaceMouseChart(int grid = kGrid, int threads = 1) : grid_(grid) {
     chart_.SetBounds(0, 0, kWidth, kHeight);
+    chart_.SetParallelThreads(threads);
     chart_.SetInternalCanvas(CreateCanvasByClassName("TGDIPlusCanvas"));
     chart_.View3DOptions().SetOrthogonal(false);
     chart_.View3DOptions().SetElevation(330);
@@ -40,9 +41,8 @@ class TSurfaceMouseChart {
     series_.Pen().SetVisible(false);
     series_.SetParenrOvede(&chart_);
     series_.BeginUpdate();
-    for (int z = 0; z <= kGrid; ++z)
-      for (int x = 0; x <= kGrid; ++x)
-        series_.AddXYZ(x, std::sin(x * 6.0 / kGrid) * std::cos(z * 6.0 / kGrid), z);
+    for (int z = 0; z <= grid; ++z)
+      for (int x = 0; x <= grid; ++x) series_.AddXYZ(x, std::sin(x * 6.0 / grid) * std::cos(z * 6.0 / grid), z);
     series_.EndUpdate();
     rotate_.SetButton(TMouseButton::mbMiddle);
     rotate_.SetParenrOvede(&chart_);
@@ -71,19 +71,20 @@ class TSurfaceMouseChart {
   TRotateTool rotate_;
   std::unique_ptr<THeadlessHost> host_;
   TBitmap destination_{kWidth, kHeight};
+  [[maybe_unused]] int grid_;
   int draws_ = 0;
 };
 
-void ReportDraws(benchmark::State& state, int draws) {
+void ReportDraws(benchmark::State& state, int draws, int grid = kGrid) {
   state.counters["draws_per_paint"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kGrid) * kGrid);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grid) * grid);
 }
 
 // The whole chart drawn again and shown: what every frame would cost without anything kept.
-void BM_SurfaceFullPaint(benchmark::State& state) {
+void FullPaints(benchmark::State& state, int grid, int threads) {
   {
     TLibraryStartup library;
-    TSurfaceMouseChart surface;
+    TSurfaceMouseChart surface(grid, threads);
     surface.Paint();
     const int before = surface.Draws();
     for (auto _ : state) {
@@ -91,18 +92,21 @@ void BM_SurfaceFullPaint(benchmark::State& state) {
       surface.Paint();
       benchmark::DoNotOptimize(surface.Destination().Surface());
     }
-    ReportDraws(state, surface.Draws() - before);
+    ReportDraws(state, surface.Draws() - before, grid);
   }
   InitializeMessages();
 }
+
+void BM_SurfaceFullPaint(benchmark::State& state) { FullPaints(state, kGrid, 1); }
 BENCHMARK(BM_SurfaceFullPaint)->Unit(benchmark::kMillisecond);
 
 // One frame of a drag: a mouse move with the button held, then the paint the move asked for.
 // The drag swings between two positions, so every move changes the picture.
-void DragFrames(benchmark::State& state, TMouseButton button, TShiftState shift, int dx, int dy) {
+void DragFrames(benchmark::State& state, TMouseButton button, TShiftState shift, int dx, int dy, int grid = kGrid,
+                int threads = 1) {
   {
     TLibraryStartup library;
-    TSurfaceMouseChart surface;
+    TSurfaceMouseChart surface(grid, threads);
     ROvede& chart = surface.Chart();
     surface.Paint();
     chart.MouseDown(button, shift, kPressX, kPressY);
@@ -115,7 +119,7 @@ void DragFrames(benchmark::State& state, TMouseButton button, TShiftState shift,
       surface.Paint();
       benchmark::DoNotOptimize(surface.Destination().Surface());
     }
-    ReportDraws(state, surface.Draws() - before);
+    ReportDraws(state, surface.Draws() - before, grid);
     chart.MouseUp(button, 0, kPressX, kPressY);
   }
   InitializeMessages();
@@ -130,5 +134,24 @@ void BM_SurfaceRotateFrame(benchmark::State& state) {
   DragFrames(state, TMouseButton::mbMiddle, ssMiddle, 40, 30);
 }
 BENCHMARK(BM_SurfaceRotateFrame)->Unit(benchmark::kMillisecond);
+
+// A million cells (1000 x 1000) with ParallelThreads as the argument: a full paint, and the
+// frames of a turning and of a panning drag. Wall time, since other threads do part of the work.
+constexpr int kMillionGrid = 1000;
+
+void BM_MillionCellFullPaint(benchmark::State& state) {
+  FullPaints(state, kMillionGrid, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_MillionCellFullPaint)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_MillionCellRotateFrame(benchmark::State& state) {
+  DragFrames(state, TMouseButton::mbMiddle, ssMiddle, 40, 30, kMillionGrid, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_MillionCellRotateFrame)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_MillionCellPanFrame(benchmark::State& state) {
+  DragFrames(state, TMouseButton::mbRight, ssRight, 40, 30, kMillionGrid, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_MillionCellPanFrame)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

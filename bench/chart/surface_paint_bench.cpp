@@ -22,7 +22,7 @@ using namespace quil;
 
 // Full repaints of a 913 x 705 chart holding an N x N cell surface without outlines, in the
 // rotated view; the points stay, only the picture is drawn again, as while the view turns.
-void SurfacePaint(benchmark::State& state, const std::string& canvasClass) {
+void SurfacePaint(benchmark::State& state, const std::string& canvasClass, bool smoothEdges = false) {
   {
     TLibraryStartup library;
     ROvede chart;
@@ -33,6 +33,7 @@ void SurfacePaint(benchmark::State& state, const std::string& canvasClass) {
     chart.View3DOptions().SetRotation(330);
     TSurfaceSeries series;
     series.Pen().SetVisible(false);
+    series.SetSmoothCellEdges(smoothEdges);
     series.SetParenrOvede(&chart);
     const int n = static_cast<int>(state.range(0));
     series.BeginUpdate();
@@ -58,5 +59,12 @@ BENCHMARK(BM_SurfacePaint_PlainCanvas)->Arg(100)->Arg(300)->Arg(1000)->Unit(benc
 
 void BM_SurfacePaint_GDIPlusCanvas(benchmark::State& state) { SurfacePaint(state, "TGDIPlusCanvas"); }
 BENCHMARK(BM_SurfacePaint_GDIPlusCanvas)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same with smooth cell edges, against the aliased fill above.
+void BM_SurfacePaintSmoothEdges_PlainCanvas(benchmark::State& state) { SurfacePaint(state, "TQuilCanvas3D", true); }
+BENCHMARK(BM_SurfacePaintSmoothEdges_PlainCanvas)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_SurfacePaintSmoothEdges_GDIPlusCanvas(benchmark::State& state) { SurfacePaint(state, "TGDIPlusCanvas", true); }
+BENCHMARK(BM_SurfacePaintSmoothEdges_GDIPlusCanvas)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -86,11 +86,13 @@ def test_float16_is_read_through_one_copy():
 def test_nan_values_are_holes():
     z = EXACT.copy()
     whole = pixels(z)
-    z[10:14, 15:20] = np.nan
+    # Near the front, where the view shows the hole (a hole behind a hill shows only through
+    # slivers that smooth cell edges blend away).
+    z[4:8, 5:10] = np.nan
     holed = pixels(z)
     assert not np.array_equal(whole, holed)
     # A hole is the cells left out, not a height: any value there would draw something else.
-    z[10:14, 15:20] = 0
+    z[4:8, 5:10] = 0
     assert not np.array_equal(pixels(z), holed)
 
 

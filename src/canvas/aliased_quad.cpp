@@ -36,18 +36,31 @@ bool SegmentsMeet(const TPoint& a, const TPoint& b, const TPoint& c, const TPoin
 
 }  // namespace
 
-TAliasedQuad::TAliasedQuad(const TPoint (&corners)[4], TFixedOffset offset) {
-  bounds_ = {corners[0].X, corners[0].Y, corners[0].X, corners[0].Y};
+TRect QuadBounds(const TPoint (&corners)[4]) {
+  TRect bounds{corners[0].X, corners[0].Y, corners[0].X, corners[0].Y};
   for (int i = 1; i < 4; ++i) {
-    bounds_.Left = std::min(bounds_.Left, corners[i].X);
-    bounds_.Top = std::min(bounds_.Top, corners[i].Y);
-    bounds_.Right = std::max(bounds_.Right, corners[i].X);
-    bounds_.Bottom = std::max(bounds_.Bottom, corners[i].Y);
+    bounds.Left = std::min(bounds.Left, corners[i].X);
+    bounds.Top = std::min(bounds.Top, corners[i].Y);
+    bounds.Right = std::max(bounds.Right, corners[i].X);
+    bounds.Bottom = std::max(bounds.Bottom, corners[i].Y);
   }
-  // The edges' rows together reach from the highest corner's row to the lowest's; a
-  // quadrilateral between two sample lines (most cells of a fine surface) has none.
-  firstRow_ = RoundDown(bounds_.Top * kOne + offset.Y);
-  endRow_ = RoundDown(bounds_.Bottom * kOne + offset.Y);
+  return bounds;
+}
+
+// The edges' rows together reach from the highest corner's row to the lowest's; a
+// quadrilateral between two sample lines (most cells of a fine surface) has none.
+int TAliasedQuad::FirstRowOf(const TRect& cornerBounds, TFixedOffset offset) {
+  return RoundDown(cornerBounds.Top * kOne + offset.Y);
+}
+
+int TAliasedQuad::EndRowOf(const TRect& cornerBounds, TFixedOffset offset) {
+  return RoundDown(cornerBounds.Bottom * kOne + offset.Y);
+}
+
+TAliasedQuad::TAliasedQuad(const TPoint (&corners)[4], TFixedOffset offset) {
+  bounds_ = QuadBounds(corners);
+  firstRow_ = FirstRowOf(bounds_, offset);
+  endRow_ = EndRowOf(bounds_, offset);
   if (firstRow_ >= endRow_) {
     firstRow_ = endRow_ = 0;
     return;

@@ -34,6 +34,10 @@ class TAliasedQuad {
  public:
   TAliasedQuad(const TPoint (&corners)[4], TFixedOffset offset);
 
+  // The rows FirstRow() and EndRow() give for corners whose bounding box is given, without
+  // building the edges.
+  static int FirstRowOf(const TRect& cornerBounds, TFixedOffset offset);
+  static int EndRowOf(const TRect& cornerBounds, TFixedOffset offset);
   // Rows that may hold covered pixels: FirstRow() up to, not including, EndRow().
   int FirstRow() const { return firstRow_; }
   int EndRow() const { return endRow_; }
@@ -64,6 +68,9 @@ class TAliasedQuad {
 // not neighbours meet, two corners that are not neighbours coincide, or neighbouring edges run
 // back over each other. Repeated neighbouring corners (a triangle) and outlines without area
 // (all corners on one line) do not count.
+// The corners' bounding box, right and bottom included.
+TRect QuadBounds(const TPoint (&corners)[4]);
+
 bool QuadCrossesItself(const TPoint (&corners)[4]);
 
 }  // namespace quil

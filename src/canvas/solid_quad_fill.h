@@ -2,9 +2,11 @@
 
 #include <cairo.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "canvas/aliased_quad.h"
@@ -56,6 +58,18 @@ class TSolidQuadFill {
   void Fill(const TPoint (&corners)[4], TColor color);
   // Lets the canvas draw between two fills (it does not see pixels filled here otherwise).
   void LetCanvasDraw(const std::function<void()>& draw);
+  // With more than one thread, quadrilaterals are kept in order and filled in bands of rows,
+  // one band a thread, each band visiting them in the order given: the same pixels as one
+  // thread. Finish() fills what is kept; a quadrilateral that goes to the fallback first fills
+  // those before it.
+  void SetThreads(int threads) { threads_ = threads; }
+  // Smooth edges: quadrilaterals are drawn on a grid of samples finer than the pixels and each
+  // pixel takes the mean of its samples, so edges against what lies behind are smoothed, while
+  // every sample belongs to one quadrilateral: neighbours leave no seam between them and nothing
+  // shows through. Inside the clip's pixels; quadrilaterals are kept and filled in batches as
+  // with several threads, the last by Finish().
+  void SetSmoothEdges(bool smooth) { smooth_ = smooth; }
+  void Finish() { FillKept(); }
   // How many quadrilaterals went to the fallback so far.
   int Fallbacks() const { return fallbacks_; }
 
@@ -67,7 +81,18 @@ class TSolidQuadFill {
   // Whether every corner lies a pixel or more inside the convex clip polygon.
   bool InsidePolygon(const TPoint (&corners)[4]) const;
   void PrepareInside();
-  void FillRows(const TAliasedQuad& quad, uint32_t pixel);
+  void FillRows(const TAliasedQuad& quad, uint32_t pixel, int top, int bottom);
+  void Keep(const TPoint (&corners)[4], uint32_t pixel, int firstRow, int endRow);
+  void FillKept();
+  // Smooth edges: pixels a batch left partly covered keep their samples until a later batch
+  // fills the band again; Flags marks them, one byte a pixel of the band.
+  struct TPartialBand {
+    std::vector<uint8_t> Flags;
+    std::unordered_map<int, std::vector<uint32_t>> Samples;
+  };
+  void FillSmoothBand(int band, std::vector<uint32_t>& samples);
+  void KeepPartial(TPartialBand& band, int key, bool uniform, const std::function<void(std::vector<uint32_t>&)>& copy);
+  bool PixelInClip(int x, int y) const;
   void Fallback(const TPoint (&corners)[4], TColor color);
 
   TQuadFillTarget target_;
@@ -93,6 +118,23 @@ class TSolidQuadFill {
   int insideTop_ = 0;
   TFallback fallback_;
   int fallbacks_ = 0;
+  struct TKeptQuad {
+    TPoint Corners[4];
+    uint32_t Pixel = 0;
+    int FirstRow = 0;
+    int EndRow = 0;
+  };
+  int threads_ = 1;
+  bool smooth_ = false;
+  // Smooth edges, by band of kSmoothBandRows rows from limit_'s top.
+  std::vector<TPartialBand> partial_;
+  // The columns the kept quadrilaterals reach (smooth edges).
+  int keptLeft_ = INT_MAX;
+  int keptRight_ = INT_MIN;
+  std::vector<TKeptQuad> kept_;
+  // The rows the kept quadrilaterals reach, split into the bands.
+  int keptTop_ = INT_MAX;
+  int keptBottom_ = INT_MIN;
 };
 
 }  // namespace quil

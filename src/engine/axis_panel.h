@@ -144,6 +144,10 @@ class TCustomAxisPanel : public TCustomQuilPanelExtended {
   void SetView3DWalls(bool value) { SetBooleanProperty(view3DWalls_, value); }
   int ParallelThreads() const { return parallelThreads_; }
   void SetParallelThreads(int value) { parallelThreads_ = value; }
+  // Whether the frame being drawn follows a mouse drag on a chart set for fluid views
+  // (ParallelThreads above 1): a series of very many points may then draw a lighter picture,
+  // since the chart is drawn again in full when the button is released.
+  bool DragFrame() const { return dragging_ && parallelThreads_ > 1; }
   // The chart-wide hover switch and look.
   TQuilHover& Hover() { return *hover_; }
   const TQuilHover& Hover() const { return *hover_; }
@@ -234,6 +238,7 @@ class TCustomAxisPanel : public TCustomQuilPanelExtended {
   int seriesWidth3D_ = 0;
   int seriesHeight3D_ = 0;
   int parallelThreads_ = 1;
+  bool dragging_ = false;
   bool axisVisible_ = true;
   bool axisBehind_ = true;
   bool clipPoints_ = true;

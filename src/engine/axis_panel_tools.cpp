@@ -81,6 +81,7 @@ void TCustomAxisPanel::MouseDown(TMouseButton button, TShiftState shift, int x, 
 }
 
 void TCustomAxisPanel::MouseMove(TShiftState shift, int x, int y) {
+  dragging_ = (shift & (ssLeft | ssRight | ssMiddle)) != 0;
   TCustomQuilPanelExtended::MouseMove(shift, x, y);
   if (!HasState(csDesigning)) BroadcastToolMouseEvent(cmeMove, TMouseButton::mbLeft, shift, x, y);
   if (CancelMouse()) return;
@@ -91,6 +92,9 @@ void TCustomAxisPanel::MouseUp(TMouseButton button, TShiftState shift, int x, in
   TCustomQuilPanelExtended::MouseUp(button, shift, x, y);
   ChartMouseUp(button, shift, x, y);
   BroadcastToolMouseEvent(cmeUp, button, shift, x, y);
+  // The frames of the drag may have been lighter ones: the picture the mouse leaves is whole.
+  if (DragFrame()) Invalidate();
+  dragging_ = false;
 }
 
 void TCustomAxisPanel::MouseLeave() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "series/contour/color_grid_series.h"
 #include "series/contour/contour_series.h"
 #include "series/surface/custom3d_palette_series.h"
+#include "series/surface/surface_series.h"
 #include "chart/chart_title.h"
 #include "engine/value_list.h"
 #include "tools/legend_palette_tool.h"
@@ -44,6 +46,8 @@ TCustom3DSeries* DataSeries(TForm& form) {
 namespace {
 
 constexpr const char* kRotateToolName = "RotateTool1";
+// Threads a data view paints its surface with, at most.
+constexpr int kDataViewThreads = 4;
 
 // A view like the usual one of surface plotting programs: from the front left, 30 degrees
 // above the floor (elevation 360 is level, 270 straight above).
@@ -156,6 +160,12 @@ void AddRotateTool(TCustomChart& chart) {
 
 // Heights in viridis: evenly spaced heights look evenly spaced, on screen and in grey print, and
 // for readers with a colour vision deficiency. A surface that already shows a palette keeps it.
+// Smooth cell edges, and the cores for fluid turning and panning of large surfaces.
+void UseSmoothFluidSurface(TCustomChart& chart, TCustom3DSeries& series) {
+  if (auto* surface = dynamic_cast<TSurfaceSeries*>(&series)) surface->SetSmoothCellEdges(true);
+  chart.SetParallelThreads(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kDataViewThreads));
+}
+
 void UsePerceptualColours(TCustom3DSeries& series) {
   auto* colours = dynamic_cast<TCustom3DPaletteSeries*>(&series);
   if (!colours || colours->UsePalette()) return;
@@ -182,6 +192,7 @@ TDataViewTool& DressDataView(TCustomChart& chart, const TDataNames& names) {
   if (!series) throw EQuilError("The chart has no 3D series to show as a data view");
   DressView(chart);
   UsePerceptualColours(*series);
+  UseSmoothFluidSurface(chart, *series);
   chart.Title().SetText(names.Title);
   chart.Legend().SetVisible(false);
   TitleAxes(chart, names);

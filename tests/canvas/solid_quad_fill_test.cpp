@@ -228,6 +228,60 @@ TEST(SolidQuadFillTest, RowRunsFollowTheRasterisersRounding) {
   }
 }
 
+// Many overlapping quadrilaterals, the later ones over the earlier ones, filled by one thread
+// and in bands by several: the same pixels, also when the clip sends some of them to the
+// fallback between kept ones, and with more threads than rows.
+template <class Canvas>
+void ExpectBandsEqualOneThread(const std::vector<TClipCase>& clips) {
+  for (const TClipCase& clip : clips)
+    for (int threads : {2, 3, 200}) {
+      SCOPED_TRACE(clip.Name);
+      SCOPED_TRACE(threads);
+      std::mt19937 rng(20261213);
+      TView3DOptions options;
+      auto single = CellCanvas<Canvas>(options);
+      auto banded = CellCanvas<Canvas>(options);
+      clip.Apply(*single);
+      clip.Apply(*banded);
+      Erase(*single);
+      Erase(*banded);
+      auto one = single->SolidQuadFill();
+      auto bands = banded->SolidQuadFill();
+      ASSERT_TRUE(one && bands);
+      bands->SetThreads(threads);
+      for (int i = 0; i < 4000; ++i) {
+        TPoint q[4];
+        RandomQuad(rng, i, q);
+        const TColor color = static_cast<TColor>(rng() & 0xFFFFFF);
+        one->Fill(q, color);
+        bands->Fill(q, color);
+      }
+      one->Finish();
+      bands->Finish();
+      EXPECT_EQ(bands->Fallbacks(), one->Fallbacks());
+      if (!clip.AllDirect) {
+        EXPECT_GT(bands->Fallbacks(), 0) << "fallbacks should come between kept quadrilaterals";
+      }
+      one.reset();
+      bands.reset();
+      const TBitmap& a = *single->Bitmap();
+      const TBitmap& b = *banded->Bitmap();
+      if (SamePixels(a, b)) continue;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << "pixel " << x << "," << y;
+    }
+}
+
+TEST(SolidQuadFillTest, BandsOnSeveralThreadsGiveThePixelsOfOneThread) {
+  ExpectBandsEqualOneThread<TQuilCanvas3D>(ClipCases());
+}
+
+TEST_F(SolidQuadFillAntiAliased, BandsOnSeveralThreadsGiveThePixelsOfOneThread) {
+  std::vector<TClipCase> clips = ClipCases();
+  clips.pop_back();
+  ExpectBandsEqualOneThread<TGDIPlusCanvas>(clips);
+}
+
 TEST(SolidQuadFillTest, OnlyAPlainSolidBrushWithAClearPenFillsDirectly) {
   TView3DOptions options;
   auto canvas = CellCanvas<>(options);

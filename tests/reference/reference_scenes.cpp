@@ -98,6 +98,12 @@ std::vector<TReferenceScene> MakeScenes() {
                      s.SetTransparency(40);
                    }),
       SurfaceScene("hidden_pen", [](ROvede&, TSurfaceSeries& s) { s.Pen().SetVisible(false); }),
+      SurfaceScene("smooth_cell_edges",
+                   [](ROvede& chart, TSurfaceSeries& s) {
+                     TurnView(chart, 330, 330);
+                     s.Pen().SetVisible(false);
+                     s.SetSmoothCellEdges(true);
+                   }),
       SurfaceScene("smooth_palette",
                    [](ROvede&, TSurfaceSeries& s) {
                      s.SetUseColorRange(false);

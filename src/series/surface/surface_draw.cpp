@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "canvas/canvas3d.h"
 #include "canvas/canvas_geometry.h"
 #include "canvas/quil_blend.h"
 #include "canvas/solid_quad_fill.h"
 #include "canvas/view3d_options.h"
+#include "core/parallel_parts.h"
 #include "engine/axis_panel.h"
 #include "engine/rovede_axis.h"
 #include "series/surface/surface_series.h"
@@ -13,6 +17,19 @@
 namespace quil {
 
 namespace {
+
+// Fewer points than this a thread are prepared on the calling thread alone.
+constexpr int kPointsPerThread = 16384;
+// The most grid lines a side a drag frame draws.
+constexpr int kDragLines = 250;
+
+// Grid lines 1, 1 + step, 1 + 2 step, ... and the last one, count.
+std::vector<int> CoarseLines(int count, int step) {
+  std::vector<int> lines;
+  for (int line = 1; line < count; line += step) lines.push_back(line);
+  if (count >= 1) lines.push_back(count);
+  return lines;
+}
 
 // The colour lookup of a value palette that only colours by value: the entries' bounds and
 // colours side by side, searched as the palette is.
@@ -86,23 +103,65 @@ int TSurfaceSeries::CalcPointDepth(int i) const { return iCalcZ_.CalcPosValue(iZ
 // Every point is mapped, projected and coloured once per drawing, so a cell costs look-ups.
 // The colours are the ones GetValueColor gives; a palette that only colours by value is
 // searched directly.
-void TSurfaceSeries::PrepareDrawnPoints() {
+// With ParallelThreads above 1 the points are shared out in equal ranges, unless a colour
+// handler (the caller's code, which may not be ready for other threads) colours them. A drag
+// frame of a coarser surface (step above 1) needs only the points on its lines.
+void TSurfaceSeries::PrepareDrawnPoints(int step) {
   const int count = Count();
   drawnPoints_.resize(static_cast<std::size_t>(count));
   const TCanvas3D& canvas = Canvas();
   const bool paletteOnly = !OnGetColor && !Colors() && UsePalette() && !UseColorRange() && !Palette().empty();
   const TPaletteLookup lookup(paletteOnly ? Palette() : TCustom3DPalette{});
-  for (int i = 0; i < count; ++i) {
+  const auto prepareOne = [&](int i) {
     TDrawnPoint& p = drawnPoints_[static_cast<std::size_t>(i)];
     if (!PointDrawable(i)) {
       p.Depth = kNoDepth;
-      continue;
+      return;
     }
     const TPoint screen = CalcPointPos(i);
     p.Depth = CalcPointDepth(i);
     p.Screen = canvas.Calculate3DPosition(screen.X, screen.Y, p.Depth);
     p.Color = paletteOnly ? lookup(iYValue_[i]) : GetValueColor(i);
+  };
+  const std::vector<int> columns = step > 1 ? CoarseLines(NumXValues(), step) : std::vector<int>{};
+  const std::vector<int> rows = step > 1 ? CoarseLines(NumZValues(), step) : std::vector<int>{};
+  const int items = step > 1 ? static_cast<int>(rows.size()) : count;
+  const auto prepare = [&](int first, int end) {
+    if (step <= 1) {
+      for (int i = first; i < end; ++i) prepareOne(i);
+      return;
+    }
+    const TGridIndex& grid = GridIndex();
+    for (int r = first; r < end; ++r)
+      for (int x : columns)
+        if (const int i = grid(x, rows[static_cast<std::size_t>(r)]); i >= 0 && i < count) prepareOne(i);
+  };
+  const int perPart = step > 1 ? std::max(kPointsPerThread / std::max(static_cast<int>(columns.size()), 1), 1)
+                               : kPointsPerThread;
+  const int parts = OnGetColor ? 1 : std::clamp(DrawingThreads(), 1, std::max(items / perPart, 1));
+  if (parts == 1) {
+    prepare(0, items);
+    return;
   }
+  // The colour range's cached extremes are brought up to date here, before the threads read them.
+  IValueRangeInv();
+  RunParts(parts, [&](int part) {
+    prepare(static_cast<int>(int64_t(items) * part / parts), static_cast<int>(int64_t(items) * (part + 1) / parts));
+  });
+}
+
+int TSurfaceSeries::DrawingThreads() const {
+  const TCustomAxisPanel* chart = ParenrOvede();
+  return chart ? std::max(chart->ParallelThreads(), 1) : 1;
+}
+
+// Plain cells of a surface larger than a drag frame can draw in time are drawn coarser while
+// the mouse drags: every step-th grid line, at most kDragLines a side.
+int TSurfaceSeries::DragStep() const {
+  const TCustomAxisPanel* chart = ParenrOvede();
+  if (!chart || !chart->DragFrame() || dotFrame_ || wireFrame_ || Transparency() > 0) return 1;
+  const int lines = std::max(NumXValues(), NumZValues());
+  return lines > kDragLines ? (lines + kDragLines - 1) / kDragLines : 1;
 }
 
 // Pen, brush and back mode the cells are drawn with.
@@ -132,7 +191,8 @@ void TSurfaceSeries::DrawAllValues() {
   TCanvas3D& canvas = chart->Canvas();
   PrepareCanvas();
   PrepareCalcPos();
-  PrepareDrawnPoints();
+  const int step = DragStep();
+  PrepareDrawnPoints(step);
   const bool sides = ShouldDrawSides();
   if (sides) {
     DrawSides(true);
@@ -146,12 +206,19 @@ void TSurfaceSeries::DrawAllValues() {
     // Plain cells go straight into the pixels where the canvas can promise the same ones.
     TFillScope scope(fill_, dotFrame_ || wireFrame_ || Transparency() > 0 ? std::unique_ptr<TSolidQuadFill>()
                                                                           : canvas.SolidQuadFill());
+    if (fill_) {
+      fill_->SetThreads(DrawingThreads());
+      fill_->SetSmoothEdges(smoothCellEdges_);
+    }
     const TSortingRange range = InRangeRotation(Rotation(*chart));
     BeginOverlays();
-    if (hideCells_ && !canvas.GetSupportsFullRotation() && range.Sorted)
+    if (step > 1)
+      DrawCoarseCells(step);
+    else if (hideCells_ && !canvas.GetSupportsFullRotation() && range.Sorted)
       DrawAllSorted(range.Reversed);
     else
       DrawAllCells();
+    if (fill_) fill_->Finish();
     EndOverlays();
   }
   if (penHidden) canvas.SetAntiAlias(true);
@@ -194,9 +261,33 @@ void TSurfaceSeries::DrawAllSorted(bool reversed) {
     for (int k = 0; k < run.Count; ++k) DrawCell(columns[static_cast<std::size_t>(run.First + k)], run.Row);
 }
 
+// Cells between neighbouring lines of the coarser grid, in the order and with the corners the
+// full grid's cells have; the sorting by depth is left out.
+void TSurfaceSeries::DrawCoarseCells(int step) {
+  const TCellsOrientation o = Orientation();
+  const auto spans = [step](int count, int next, bool ascending) {
+    const std::vector<int> lines = CoarseLines(count, step);
+    std::vector<std::pair<int, int>> result;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+      result.emplace_back(next < 0 ? lines[k + 1] : lines[k], next < 0 ? lines[k] : lines[k + 1]);
+    if (!ascending) std::reverse(result.begin(), result.end());
+    return result;
+  };
+  const auto columns = spans(NumXValues(), iNextXCell_, o.IncX > 0);
+  const auto rows = spans(NumZValues(), iNextZCell_, o.IncZ > 0);
+  for (const auto& [x, x1] : columns)
+    for (const auto& [z, z1] : rows) {
+      int corners[4];
+      if (CellCorners(x, z, x1, z1, corners)) DrawCellCorners(corners);
+    }
+}
+
 bool TSurfaceSeries::CellCorners(int x, int z, int (&indices)[4]) const {
+  return CellCorners(x, z, x + iNextXCell_, z + iNextZCell_, indices);
+}
+
+bool TSurfaceSeries::CellCorners(int x, int z, int x1, int z1, int (&indices)[4]) const {
   const TGridIndex& grid = GridIndex();
-  const int x1 = x + iNextXCell_, z1 = z + iNextZCell_;
   indices[0] = grid(x, z);
   indices[1] = grid(x1, z);
   indices[2] = grid(x1, z1);
@@ -371,7 +462,7 @@ void TSurfaceSeries::DrawValue(int valueIndex) {
   if (!GridPosition(valueIndex, x, z)) return;
   PrepareCanvas();
   PrepareCalcPos();
-  PrepareDrawnPoints();
+  PrepareDrawnPoints(1);
   const TGridIndex& grid = GridIndex();
   if (grid.Contains(x + iNextXCell_, z + iNextZCell_)) DrawCell(x, z);
 }

@@ -18,6 +18,7 @@ const TMetaClass& TSurfaceSeries::StaticClass() {
                                      .Object("SideBrush", static_cast<TQuilBrush& (C::*)()>(&C::SideBrush))
                                      .Object("SideLines", static_cast<TQuilHiddenPen& (C::*)()>(&C::SideLines))
                                      .Bool("SmoothPalette", &C::SmoothPalette, &C::SetSmoothPalette, false)
+                                     .Bool("SmoothCellEdges", &C::SmoothCellEdges, &C::SetSmoothCellEdges, false)
                                      .Bool("WireFrame", &C::WireFrame, &C::SetWireFrame, false)
                                      .Build();
     props.insert(props.end(), own.begin(), own.end());
@@ -69,6 +70,7 @@ void TSurfaceSeries::AssignFormatting(const ROvedeSeries& source) {
     sideBrush_->Assign(*other->sideBrush_);
     sideLines_->Assign(*other->sideLines_);
     smoothPalette_ = other->smoothPalette_;
+    smoothCellEdges_ = other->smoothCellEdges_;
     wireFrame_ = other->wireFrame_;
   }
   TCustom3DGridSeries::AssignFormatting(source);

@@ -47,6 +47,10 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   // Each cell takes the colour of the mean of its four values.
   bool SmoothPalette() const { return smoothPalette_; }
   void SetSmoothPalette(bool value) { SetBooleanProperty(smoothPalette_, value); }
+  // Opaque plain cells (no frame, no outline) get smoothed edges where the canvas fills them
+  // directly, without seams between neighbours; off, they are filled aliased.
+  bool SmoothCellEdges() const { return smoothCellEdges_; }
+  void SetSmoothCellEdges(bool value) { SetBooleanProperty(smoothCellEdges_, value); }
   // Fill and outline of the side walls; none is drawn while the brush is clear and the pen hidden.
   TQuilBrush& SideBrush() { return *sideBrush_; }
   const TQuilBrush& SideBrush() const { return *sideBrush_; }
@@ -97,7 +101,12 @@ class TSurfaceSeries : public TCustom3DGridSeries {
 
   TCanvas3D& Canvas() const;
   void PrepareCanvas();
-  void PrepareDrawnPoints();
+  void PrepareDrawnPoints(int step);
+  // The chart's ParallelThreads, at least 1.
+  int DrawingThreads() const;
+  // 1, or the step between the grid lines a drag frame draws.
+  int DragStep() const;
+  void DrawCoarseCells(int step);
   TPoint CalcPointPos(int valueIndex) const;
   int CalcPointDepth(int valueIndex) const;
   bool PointDrawable(int valueIndex) const;
@@ -109,6 +118,7 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   void EndOverlays();
   // The cell of (x, z) in the current directions when all four corners exist and can be drawn.
   bool CellCorners(int x, int z, int (&indices)[4]) const;
+  bool CellCorners(int x, int z, int x1, int z1, int (&indices)[4]) const;
   void DrawCellCorners(const int (&indices)[4]);
   void ProjectCell(const int (&indices)[4], TPoint (&projected)[4]) const;
   TColor CellColor(const int (&indices)[4]) const;
@@ -129,6 +139,7 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   bool fastBrush_ = false;
   bool hideCells_ = true;
   bool smoothPalette_ = false;
+  bool smoothCellEdges_ = false;
   bool wireFrame_ = false;
   bool sameBrush_ = false;
 
