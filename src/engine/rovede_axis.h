@@ -226,6 +226,9 @@ class ROvedeAxis : public TPersistent {
   // How far in front of the axis' depth a horizontal axis' title stands: from straight above,
   // the only way for it to get beyond its labels. Nothing sets it but a tool.
   int TitleFrontShift = 0;
+  // Boxes (in device pixels) the labels keep out of, such as another axis' labels: a label that
+  // would cover one is left out. Nothing sets them but a tool.
+  std::vector<TRect> LabelKeepOut;
   // The vertical position of a depth axis: the floor's front edge on the other side.
   int DepthAxisY() const;
   int IZPos = 0;

@@ -179,7 +179,10 @@ void ROvedeAxis::FitLabels() {
   std::vector<bool> dropped(frameLabels_.Items.size(), false);
   for (const TLabelPlace& place : places) dropped[place.Item] = true;
   const TRect& bounds = chart_->ChartBounds();
-  std::erase_if(places, [&](const TLabelPlace& place) { return !Inside(place.Bounds, bounds); });
+  std::erase_if(places, [&](const TLabelPlace& place) {
+    return !Inside(place.Bounds, bounds) ||
+           std::any_of(LabelKeepOut.begin(), LabelKeepOut.end(), [&](const TRect& r) { return Overlap(place.Bounds, r); });
+  });
   const bool alternate = LabelsAlternate() && !IsDepthAxis();
   const std::size_t rows = alternate ? 2 : 1;
   const TAxisLabelStyle style = scale_->CalcLabelStyle();

@@ -92,7 +92,10 @@ void TDataViewTool::ChartEvent(ROvedeToolEvent event) {
   if (!chart || !chart->View3D()) return;
   if (event == cteBeforeDraw) BeforeLayout(*chart);
   else if (event == cteAfterLayout) AfterLayout(*chart);
-  else if (event == cteAfterDraw && turned_) {
+  else if (event == cteAfterDraw) {
+    // The keep-out boxes belong to this frame's layout.
+    chart->DepthAxis().LabelKeepOut.clear();
+    if (!turned_) return;
     // Between frames the view holds the angle its user chose.
     chart->View3DOptions().SetRotationFloat(userRotation_);
     turned_ = false;
@@ -291,12 +294,20 @@ void TDataViewTool::ClearTitlesOfLabels(TCustomChart& chart) {
   chart.Canvas().Projection(chart.Width3D(), chart.ChartBounds(), chart.ChartRect);
   const std::initializer_list<ROvedeAxis*> axes{&chart.LeftAxis(), &chart.RightAxis(), &chart.BottomAxis(),
                                                 &chart.DepthAxis()};
+  // The depth axis' labels give way to the others' where they meet (seen from the left, its
+  // labels run down past the height axis' ones).
   std::vector<TRect> labels;
   for (ROvedeAxis* axis : axes)
-    if (axis->IsVisible()) {
+    if (axis->IsVisible() && axis != &chart.DepthAxis()) {
       const std::vector<TRect>& placed = axis->PlaceLabelsAhead();
       labels.insert(labels.end(), placed.begin(), placed.end());
     }
+  ROvedeAxis& depthAxis = chart.DepthAxis();
+  depthAxis.LabelKeepOut = labels;
+  if (depthAxis.IsVisible()) {
+    const std::vector<TRect>& placed = depthAxis.PlaceLabelsAhead();
+    labels.insert(labels.end(), placed.begin(), placed.end());
+  }
   const auto clear = [&](const TRect& title) {
     return std::none_of(labels.begin(), labels.end(), [&](const TRect& label) {
       return title.Left < label.Right && label.Left < title.Right && title.Top < label.Bottom && label.Top < title.Bottom;

@@ -114,6 +114,20 @@ class DataViewTest : public ::testing::Test {
     }
   }
 
+  // No label of one axis over a label of another.
+  void ExpectLabelsOfDifferentAxesApart() const {
+    const auto& axes = chart_->Axes();
+    for (int i = 0; i < axes.Count(); ++i)
+      for (int j = i + 1; j < axes.Count(); ++j) {
+        if (!axes[i].IsVisible() || !axes[j].IsVisible()) continue;
+        for (const TRect& a : axes[i].LabelBounds())
+          for (const TRect& b : axes[j].LabelBounds())
+            EXPECT_FALSE(Intersect(a, b)) << "labels of axes " << i << " and " << j << " at " << a.Left << "," << a.Top
+                                          << "," << a.Right << "," << a.Bottom << " and " << b.Left << "," << b.Top
+                                          << "," << b.Right << "," << b.Bottom;
+      }
+  }
+
   std::vector<const ROvedeAxis*> HeightAndFloorAxes() const {
     const ROvedeAxis* height = chart_->LeftAxis().IsVisible() ? &chart_->LeftAxis() : &chart_->RightAxis();
     return {&chart_->BottomAxis(), &chart_->DepthAxis(), height};
@@ -212,6 +226,7 @@ TEST_F(DataViewTest, BoxLabelsTitlesAndColourBarKeepApartInsideTheChart) {
         EXPECT_FALSE(Intersect(label, barRect)) << "a label under the colour bar";
       }
       ExpectTitlesClearOfLabels(HeightAndFloorAxes(), size, barRect);
+      ExpectLabelsOfDifferentAxesApart();
     }
 }
 
@@ -227,6 +242,7 @@ TEST_F(DataViewTest, MapTitlesKeepClearOfTheLabels) {
     SCOPED_TRACE(std::to_string(size.Right) + " x " + std::to_string(size.Bottom));
     host.Render(size.Right, size.Bottom);
     ExpectTitlesClearOfLabels({&chart_->BottomAxis(), &chart_->DepthAxis()}, size, bar->BarRect());
+    ExpectLabelsOfDifferentAxesApart();
   }
 }
 
