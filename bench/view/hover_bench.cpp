@@ -1,19 +1,22 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "canvas/view3d_options.h"
 #include "chart/rovede.h"
 #include "panel/headless_host.h"
 #include "series/surface/surface_series.h"
 #include "view/hover_readout.h"
-#include "view/surface_cell_map.h"
 
 namespace {
 
 using namespace quil;
 
-// A 1000 x 1000 surface drawn once on a 1000 x 800 chart, as the data window shows it.
+// A 1000 x 1000 surface on a 1000 x 800 chart with the plain canvas, as the data window shows it.
 struct TBigSurface {
   ROvede chart;
   TSurfaceSeries series;
@@ -29,11 +32,22 @@ struct TBigSurface {
       for (int x = 0; x < 1000; ++x) series.AddXYZ(x, std::sin(x / 50.0) * std::cos(z / 70.0), z);
     series.EndUpdate();
     host = std::make_unique<THeadlessHost>(chart);
-    host->Render();
   }
   ~TBigSurface() {
     host.reset();
     series.SetParenrOvede(nullptr);
+  }
+
+  // 0: the data view's oblique view; 1: nearly side-on, the cells' rows along the line of
+  // sight; 2: the map view from straight above.
+  void Show(int view) {
+    TView3DOptions& v = chart.View3DOptions();
+    const double rotations[] = {345, 100, 0}, elevations[] = {330, 350, 270};
+    const int perspectives[] = {25, 25, 0};
+    v.SetRotationFloat(rotations[view]);
+    v.SetElevationFloat(elevations[view]);
+    v.SetPerspective(perspectives[view]);
+    host->Render();
   }
 };
 
@@ -42,36 +56,68 @@ TBigSurface& BigSurface() {
   return surface;
 }
 
-// One mouse move over the surface once the picture is mapped: what every move but the first
-// after a new picture costs.
+// Pixels 40 apart over the whole chart, on the surface and beside it, visited in a shuffled
+// order so that no move starts where the last one ended.
+std::vector<TPoint> MousePath(const TCustomQuilPanel& chart) {
+  std::vector<TPoint> path;
+  for (int y = 5; y < chart.Height(); y += 40)
+    for (int x = 5; x < chart.Width(); x += 40) path.push_back({x, y});
+  for (std::size_t i = 0; i < path.size(); ++i) std::swap(path[i], path[(i * 7919) % path.size()]);
+  return path;
+}
+
+double ThreadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+// One mouse move: the cell under the pixel and its readout. The slowest move of the run, in
+// CPU time (the machine is shared), is reported as worst_ms.
 void BM_HoverMove1000x1000(benchmark::State& state) {
   TBigSurface& s = BigSurface();
+  s.Show(static_cast<int>(state.range(0)));
   THoverTracker tracker(s.chart);
-  tracker.At(500, 400);
-  int step = 0;
+  const std::vector<TPoint> path = MousePath(s.chart);
+  std::size_t step = 0;
+  double worst = 0;
   for (auto _ : state) {
-    step = (step + 37) % 600;
-    benchmark::DoNotOptimize(tracker.At(200 + step, 150 + step / 2));
+    const TPoint p = path[step++ % path.size()];
+    const double start = ThreadMilliseconds();
+    benchmark::DoNotOptimize(tracker.At(p.X, p.Y));
+    worst = std::max(worst, ThreadMilliseconds() - start);
+  }
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_HoverMove1000x1000)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The first move after each new picture: nothing about the picture is kept between moves, so it
+// costs what any move costs.
+void BM_HoverFirstMoveAfterRedraw1000x1000(benchmark::State& state) {
+  TBigSurface& s = BigSurface();
+  THoverTracker tracker(s.chart);
+  int view = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.Show(view);
+    view = (view + 1) % 3;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(tracker.At(500, 400));
   }
 }
-BENCHMARK(BM_HoverMove1000x1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoverFirstMoveAfterRedraw1000x1000)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
-// The first move after a new picture maps every cell of it.
-void BM_CellMapBuild1000x1000(benchmark::State& state) {
+// Every cell of the picture projected and tested, nearest first: what a look-up that does not
+// use the grid's structure pays for a pixel beside the surface.
+void BM_WalkEveryCell1000x1000(benchmark::State& state) {
   TBigSurface& s = BigSurface();
-  TSurfaceCellMap map;
+  s.Show(0);
   for (auto _ : state) {
-    map.Build(s.series, s.chart.Width(), s.chart.Height());
-    benchmark::DoNotOptimize(map.CellAt(500, 400));
+    int cells = 0;
+    s.series.VisitCellsNearFirst([&](const TSurfaceSeries::TPlacedCell&) { return ++cells, false; });
+    benchmark::DoNotOptimize(cells);
   }
 }
-BENCHMARK(BM_CellMapBuild1000x1000)->Unit(benchmark::kMillisecond);
-
-// What a move would cost without the map: the series' walk over every cell.
-void BM_ClickedCell1000x1000(benchmark::State& state) {
-  TBigSurface& s = BigSurface();
-  for (auto _ : state) benchmark::DoNotOptimize(s.series.ClickedCell(500, 400));
-}
-BENCHMARK(BM_ClickedCell1000x1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkEveryCell1000x1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -86,7 +86,6 @@ void TGtkChartWidget::SetHoverCallback(THoverCallback callback) {
                                          DrawMark(cr);
                                        },
                                        [this] {
-                                         tracker_->PictureChanged();
                                          awaitingPicture_ = true;
                                          Hover(std::nullopt);
                                        }});

@@ -223,6 +223,12 @@ class ROvedeAxis : public TPersistent {
   int PosAxis = 0;
   int PosLabels = 0;
   int PosTitle = 0;
+  // How far in front of the axis' depth a horizontal axis' title stands: from straight above,
+  // the only way for it to get beyond its labels. Nothing sets it but a tool.
+  int TitleFrontShift = 0;
+  // Boxes (in device pixels) the labels keep out of, such as another axis' labels: a label that
+  // would cover one is left out. Nothing sets them but a tool.
+  std::vector<TRect> LabelKeepOut;
   // The vertical position of a depth axis: the floor's front edge on the other side.
   int DepthAxisY() const;
   int IZPos = 0;
@@ -236,6 +242,12 @@ class ROvedeAxis : public TPersistent {
   // labels follow LabelsSeparation alone. With TickOnLabelsOnly the ticks and grid lines of
   // left-out labels go with them.
   const std::vector<TRect>& LabelBounds() const { return labelBounds_; }
+  // Places the labels as the next drawing will, through the canvas's projection as it stands,
+  // and answers LabelBounds: for a tool that arranges things around them before the axes draw.
+  const std::vector<TRect>& PlaceLabelsAhead();
+  // The box the title will cover when drawn from PosTitle (Title().ShapeBounds after the
+  // drawing); empty when it is not drawn.
+  TRect TitleBoundsAhead();
 
   // Mouse. The rectangle a click on the axis hits, from the last layout: along the axis its
   // pixel span, across it the line and, when labels show, the labels' side up to QuilAxisClickGap
@@ -275,8 +287,14 @@ class ROvedeAxis : public TPersistent {
 
  private:
   void CreateParts();
+  // Where the title is drawn: its anchor in chart space, alignment, angle and text size.
+  struct TTitlePlace {
+    bool Shown = false;
+    int X = 0, Y = 0, Z = 0, Align = 0, Angle = 0, Width = 0, Height = 0;
+  };
+  TTitlePlace PlaceTitle();
+  static TRect TitleBox(TPoint anchor, const TTitlePlace& place);
   void DrawTitle();
-  void PlaceTitleBounds(TPoint anchor, int width, int height, int align, int angle);
   void DrawTicksGrid();
   void DrawLineSegment(int start, int end);
   void DrawTicks(const std::vector<int>& ticks, int length, int sign);

@@ -59,40 +59,66 @@ void ROvedeAxis::GenerateLabels() {
   }
 }
 
-void ROvedeAxis::DrawTitle() {
-  if (!title_->Visible() || title_->Caption().empty()) return;
+ROvedeAxis::TTitlePlace ROvedeAxis::PlaceTitle() {
+  TTitlePlace place;
+  if (!title_->Visible() || title_->Caption().empty()) return place;
+  place.Shown = true;
   TCanvas3D& canvas = chart_->Canvas();
   chart_->PrepareFont3D(title_->Font());
-  canvas.SetBackMode(cbmTransparent);
   const int halfWidth = canvas.TextWidth(title_->Caption()) / 2;
+  place.Width = halfWidth * 2;
   TAxisTitlePosition position = title_->Position();
   if (Inverted() && position != tpCenter) position = position == tpStart ? tpEnd : tpStart;
   int along = ICenterPos();
   const bool horizontal = horizontal_ && !IsDepthAxis();
   if (position == tpStart) along = horizontal ? IStartPos() + halfWidth : IEndPos() - halfWidth;
   if (position == tpEnd) along = horizontal ? IEndPos() - halfWidth : IStartPos() + halfWidth;
-  const int angle = NormalDegrees(title_->Angle());
+  place.Angle = NormalDegrees(title_->Angle());
   const int size = canvas.TextHeight("W");
+  place.Height = size;
+  place.Align = TA_CENTER;
   // A depth axis runs into the box at its own height: the title goes beside its middle depth.
   if (IsDepthAxis()) {
-    canvas.SetTextAlign(TA_CENTER);
-    const int across = otherSide_ ? PosTitle + halfWidth : PosTitle - halfWidth;
-    canvas.RotateLabel3D(across, DepthAxisY(), along, title_->Caption(), angle, false);
-    PlaceTitleBounds(canvas.Calculate3DPosition(across, DepthAxisY(), along), halfWidth * 2, size, TA_CENTER, angle);
-    return;
+    place.X = otherSide_ ? PosTitle + halfWidth : PosTitle - halfWidth;
+    place.Y = DepthAxisY();
+    place.Z = along;
+  } else if (horizontal) {
+    if (otherSide_) place.Align = TA_CENTER | TA_BOTTOM;
+    place.X = along;
+    place.Y = PosTitle;
+    place.Z = IZPos - TitleFrontShift;
+  } else {
+    // Turned text has its top towards the chart's outside: the band lies beyond PosTitle.
+    place.X = place.Angle == 270 ? PosTitle + size : (place.Angle == 90 ? PosTitle - size : PosTitle);
+    place.Y = along;
+    place.Z = IZPos;
   }
-  if (horizontal) {
-    const int align = otherSide_ ? TA_CENTER | TA_BOTTOM : TA_CENTER;
-    canvas.SetTextAlign(align);
-    canvas.RotateLabel3D(along, PosTitle, IZPos, title_->Caption(), angle, false);
-    PlaceTitleBounds(canvas.Calculate3DPosition(along, PosTitle, IZPos), halfWidth * 2, size, align, angle);
-    return;
-  }
-  // Turned text has its top towards the chart's outside: the band lies beyond PosTitle.
-  canvas.SetTextAlign(TA_CENTER);
-  const int across = angle == 270 ? PosTitle + size : (angle == 90 ? PosTitle - size : PosTitle);
-  canvas.RotateLabel3D(across, along, IZPos, title_->Caption(), angle, false);
-  PlaceTitleBounds(canvas.Calculate3DPosition(across, along, IZPos), halfWidth * 2, size, TA_CENTER, angle);
+  return place;
+}
+
+void ROvedeAxis::DrawTitle() {
+  const TTitlePlace place = PlaceTitle();
+  if (!place.Shown) return;
+  TCanvas3D& canvas = chart_->Canvas();
+  canvas.SetBackMode(cbmTransparent);
+  canvas.SetTextAlign(place.Align);
+  canvas.RotateLabel3D(place.X, place.Y, place.Z, title_->Caption(), place.Angle, false);
+  title_->ShapeBounds = TitleBox(canvas.Calculate3DPosition(place.X, place.Y, place.Z), place);
+}
+
+TRect ROvedeAxis::TitleBoundsAhead() {
+  if (!chart_) return {};
+  const TTitlePlace place = PlaceTitle();
+  if (!place.Shown) return {};
+  return TitleBox(chart_->Canvas().Calculate3DPosition(place.X, place.Y, place.Z), place);
+}
+
+const std::vector<TRect>& ROvedeAxis::PlaceLabelsAhead() {
+  if (!chart_) return labelBounds_;
+  scale_->RefreshDateTime();
+  GenerateLabels();
+  FitLabels();
+  return labelBounds_;
 }
 
 void ROvedeAxis::DrawTicksGrid() {

@@ -159,11 +159,11 @@ ROvedeAxis::TLabelPlace ROvedeAxis::PlaceAxisLabel(int x, int y, int z, const st
 
 // The title's box stands unturned around the centre of the text as drawn, so that the title,
 // turned by its angle about that centre, covers the drawn text when it is clicked.
-void ROvedeAxis::PlaceTitleBounds(TPoint anchor, int width, int height, int align, int angle) {
-  const TRect drawn = TurnedTextBox(anchor, width, height, align, angle);
-  const int left = (drawn.Left + drawn.Right - width) / 2;
-  const int top = (drawn.Top + drawn.Bottom - height) / 2;
-  title_->ShapeBounds = {left, top, left + width, top + height};
+TRect ROvedeAxis::TitleBox(TPoint anchor, const TTitlePlace& place) {
+  const TRect drawn = TurnedTextBox(anchor, place.Width, place.Height, place.Align, place.Angle);
+  const int left = (drawn.Left + drawn.Right - place.Width) / 2;
+  const int top = (drawn.Top + drawn.Bottom - place.Height) / 2;
+  return {left, top, left + place.Width, top + place.Height};
 }
 
 // Decides which labels are drawn, and with TickOnLabelsOnly which ticks remain. Point labels
@@ -179,7 +179,10 @@ void ROvedeAxis::FitLabels() {
   std::vector<bool> dropped(frameLabels_.Items.size(), false);
   for (const TLabelPlace& place : places) dropped[place.Item] = true;
   const TRect& bounds = chart_->ChartBounds();
-  std::erase_if(places, [&](const TLabelPlace& place) { return !Inside(place.Bounds, bounds); });
+  std::erase_if(places, [&](const TLabelPlace& place) {
+    return !Inside(place.Bounds, bounds) ||
+           std::any_of(LabelKeepOut.begin(), LabelKeepOut.end(), [&](const TRect& r) { return Overlap(place.Bounds, r); });
+  });
   const bool alternate = LabelsAlternate() && !IsDepthAxis();
   const std::size_t rows = alternate ? 2 : 1;
   const TAxisLabelStyle style = scale_->CalcLabelStyle();

@@ -25,6 +25,8 @@ namespace {
 
 // Pixels between the chart and the colour bar, and around the fitted picture.
 constexpr int kGap = 8;
+// How far (in the chart's units) a title may move out beyond its first place to clear the labels.
+constexpr int kTitleSearch = 400;
 
 // Where a point lies along the line of sight: larger is further from the viewer.
 double ViewDepth(const TProjection& p, double x, double y, double z) {
@@ -103,7 +105,10 @@ void TDataViewTool::ChartEvent(ROvedeToolEvent event) {
   if (!chart || !chart->View3D()) return;
   if (event == cteBeforeDraw) BeforeLayout(*chart);
   else if (event == cteAfterLayout) AfterLayout(*chart);
-  else if (event == cteAfterDraw && turned_) {
+  else if (event == cteAfterDraw) {
+    // The keep-out boxes belong to this frame's layout.
+    chart->DepthAxis().LabelKeepOut.clear();
+    if (!turned_) return;
     // Between frames the view holds the angle its user chose.
     chart->View3DOptions().SetRotationFloat(userRotation_);
     turned_ = false;
@@ -294,6 +299,56 @@ void TDataViewTool::PlaceTitles(TCustomChart& chart) {
   }
 }
 
+// PlaceTitles goes by the labels' largest size and the axis' direction at its middle; side-on,
+// or where another axis' labels stand near, that is not enough. With the view settled the
+// labels' boxes are known: a title that covers one moves further out, a pixel at a time, to the
+// first place clear of every label (or stays where it was when no place near is).
+void TDataViewTool::ClearTitlesOfLabels(TCustomChart& chart) {
+  chart.Canvas().Projection(chart.Width3D(), chart.ChartBounds(), chart.ChartRect);
+  const std::initializer_list<ROvedeAxis*> axes{&chart.LeftAxis(), &chart.RightAxis(), &chart.BottomAxis(),
+                                                &chart.DepthAxis()};
+  // The depth axis' labels give way to the others' where they meet (seen from the left, its
+  // labels run down past the height axis' ones).
+  std::vector<TRect> labels;
+  for (ROvedeAxis* axis : axes)
+    if (axis->IsVisible() && axis != &chart.DepthAxis()) {
+      const std::vector<TRect>& placed = axis->PlaceLabelsAhead();
+      labels.insert(labels.end(), placed.begin(), placed.end());
+    }
+  ROvedeAxis& depthAxis = chart.DepthAxis();
+  depthAxis.LabelKeepOut = labels;
+  if (depthAxis.IsVisible()) {
+    const std::vector<TRect>& placed = depthAxis.PlaceLabelsAhead();
+    labels.insert(labels.end(), placed.begin(), placed.end());
+  }
+  const auto clear = [&](const TRect& title) {
+    return std::none_of(labels.begin(), labels.end(), [&](const TRect& label) {
+      return title.Left < label.Right && label.Left < title.Right && title.Top < label.Bottom && label.Top < title.Bottom;
+    });
+  };
+  for (ROvedeAxis* axis : axes) {
+    if (!axis->IsVisible() || axis->Title().Caption().empty()) continue;
+    axis->TitleFrontShift = 0;
+    if (clear(axis->TitleBoundsAhead())) continue;
+    const int outward = axis == &chart.LeftAxis() ? -1 : 1;
+    const int start = axis->PosTitle;
+    for (int step = 1; step <= kTitleSearch; ++step) {
+      axis->PosTitle = start + outward * step;
+      if (clear(axis->TitleBoundsAhead())) break;
+    }
+    if (clear(axis->TitleBoundsAhead())) continue;
+    axis->PosTitle = start;
+    // From above (or side-on, along the x axis) moving out does not get a floor axis' title past
+    // its labels: it moves towards the viewer's side of the floor instead.
+    if (axis != &chart.BottomAxis()) continue;
+    for (int step = 1; step <= kTitleSearch; ++step) {
+      axis->TitleFrontShift = step;
+      if (clear(axis->TitleBoundsAhead())) break;
+    }
+    if (!clear(axis->TitleBoundsAhead())) axis->TitleFrontShift = 0;
+  }
+}
+
 void TDataViewTool::AfterLayout(TCustomChart& chart) {
   TView3DOptions& view = chart.View3DOptions();
   TBoxFit fit;
@@ -309,6 +364,7 @@ void TDataViewTool::AfterLayout(TCustomChart& chart) {
   view.SetZoomFloat(fit.Zoom);
   view.SetHorizOffset(fit.HorizOffset);
   view.SetVertOffset(fit.VertOffset);
+  ClearTitlesOfLabels(chart);
   ShowOutlines(chart, fit.Zoom);
 }
 

@@ -72,6 +72,7 @@ class TDataViewTool : public TQuilCustomTool {
   TRect FitArea(TCustomChart& chart) const;
   std::vector<TFitPoint> LabelPoints(TCustomChart& chart) const;
   void PlaceTitles(TCustomChart& chart);
+  void ClearTitlesOfLabels(TCustomChart& chart);
 
   double boxDepth_ = 100;
   double zoom_ = 100;

@@ -39,13 +39,10 @@ TSurfaceSeries* THoverTracker::Surface() const {
 }
 
 std::optional<THoverReadout> THoverTracker::At(int x, int y) {
+  if (x < 0 || y < 0 || x >= chart_.Width() || y >= chart_.Height()) return std::nullopt;
   TSurfaceSeries* surface = Surface();
   if (!surface) return std::nullopt;
-  if (surface != mapped_ || map_.Width() != chart_.Width() || map_.Height() != chart_.Height()) {
-    map_.Build(*surface, chart_.Width(), chart_.Height());
-    mapped_ = surface;
-  }
-  const TSurfaceCell* cell = map_.CellAt(x, y);
+  const std::optional<TSurfaceSeries::TPlacedCell> cell = surface->CellAt(x, y);
   if (!cell) return std::nullopt;
   THoverReadout r;
   r.Point = cell->Corners[0];

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/geometry.h"
-#include "view/surface_cell_map.h"
 
 namespace quil {
 
@@ -40,24 +39,21 @@ TReadoutNames ReadoutNames(const TSurfaceData& data);
 // The status line's text for a readout: "x 4   y 3   height 10   cell 7 to 10".
 std::string HoverStatusText(const THoverReadout& readout, const TReadoutNames& names);
 
-// Follows the mouse over a chart's first active surface. The cells' places are worked out on
-// the first look-up after the chart has drawn a new picture, so a move costs one look-up.
+// Follows the mouse over a chart's first active surface. Each move asks the surface for the cell
+// drawn at the pixel, which projects only the cells near it, so no move waits for a map of the
+// picture.
 class THoverTracker {
  public:
   explicit THoverTracker(TCustomQuilPanel& chart) : chart_(chart) {}
 
-  // The chart has drawn a new picture (or is about to): the cells may have moved.
-  void PictureChanged() { mapped_ = nullptr; }
   // The cell under the pixel of the chart as its last picture shows it, or none (no surface,
-  // no cell there).
+  // no cell there, a pixel off the chart).
   std::optional<THoverReadout> At(int x, int y);
 
  private:
   TSurfaceSeries* Surface() const;
 
   TCustomQuilPanel& chart_;
-  TSurfaceCellMap map_;
-  const TSurfaceSeries* mapped_ = nullptr;
 };
 
 }  // namespace quil

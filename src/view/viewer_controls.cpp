@@ -55,9 +55,11 @@ TViewerSwitches DefaultViewerSwitches() {
 }
 
 // The band's pen takes the colour (white - back) xor pen colour in not-xor mode: with the pen
-// colour white - back that is black, and not-xor with black inverts.
+// colour (white - back) xor 7F7F7F that is 7F7F7F, and not-xor with it flips the top bit of
+// each channel. Every pixel under the band moves by 128 in red, green and blue, mid grey as much
+// as black or white (inverting moves mid grey by one), and drawing the band again restores it.
 void UseContrastingZoomBand(TCustomChart& chart) {
-  chart.Zoom().Pen().SetColor(0xFFFFFF - (SystemColor(chart.GetBackColor()) & 0xFFFFFF));
+  chart.Zoom().Pen().SetColor((0xFFFFFF - (SystemColor(chart.GetBackColor()) & 0xFFFFFF)) ^ 0x7F7F7F);
 }
 
 TViewerControls::TViewerControls(TCustomChart& chart, TViewerSwitches switches)

@@ -21,9 +21,10 @@ struct TViewerSwitches {
 // pen's visibility.
 TViewerSwitches DefaultViewerSwitches();
 
-// The zoom band drawn as the exact inverse of what lies under it, so that it shows over every
-// colour of a surface, dark or light (the chart's own silver band nearly vanishes over dark
-// cells). The band is still drawn in exclusive-or mode: each move costs no repaint.
+// The zoom band drawn so that every pixel under it changes by half the range in each of red,
+// green and blue, so that it shows over every colour of a surface, dark, light or mid grey (the
+// chart's own silver band nearly vanishes over dark cells, an inverting one over mid grey). The
+// band is still drawn in exclusive-or mode: each move costs no repaint.
 void UseContrastingZoomBand(TCustomChart& chart);
 
 // The data window's view keys on a chart: turning, tilting, zooming, the first view again, and

@@ -57,8 +57,8 @@ TReferenceScene SurfaceScene(std::string name, TDress dress) {
           }};
 }
 
-TReferenceScene MainChartScene(std::string name, bool filled) {
-  return {std::move(name), 240, 180, [filled] {
+TReferenceScene MainChartScene(std::string name, bool filled, int width = 240, int height = 180) {
+  return {std::move(name), width, height, [filled] {
             std::unique_ptr<TForm> form = CreateMainForm();
             if (filled) Fill(*dynamic_cast<TSurfaceSeries*>(form->FindComponent("Series1")));
             return form;
@@ -81,6 +81,8 @@ std::vector<TReferenceScene> MakeScenes() {
       MainChartScene("main_chart", false),
       MainChartScene("main_chart_surface", true),
       DenseOutlinesScene(),
+      // The main window's chart at the size its window shows it, as the program opens without a file.
+      MainChartScene("main_window_chart", false, 913, 705),
       SurfaceScene("surface_front", [](ROvede&, TSurfaceSeries&) {}),
       SurfaceScene("surface_back", [](ROvede& chart, TSurfaceSeries&) { TurnView(chart, 200, 340); }),
       SurfaceScene("surface_side", [](ROvede& chart, TSurfaceSeries&) { TurnView(chart, 250, 340); }),

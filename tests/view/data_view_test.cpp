@@ -96,6 +96,38 @@ class DataViewTest : public ::testing::Test {
     return all;
   }
 
+  // Each axis title drawn inside the picture, beside the colour bar, and over no label of any
+  // axis.
+  void ExpectTitlesClearOfLabels(const std::vector<const ROvedeAxis*>& axes, const TRect& size,
+                                 const TRect& barRect) const {
+    const std::vector<TRect> labels = AllLabelBounds();
+    for (const ROvedeAxis* axis : axes) {
+      EXPECT_FALSE(axis->Title().Caption().empty());
+      const TRect title = axis->Title().ShapeBounds;
+      EXPECT_GT(title.Width(), 0) << axis->Title().Caption() << " is drawn";
+      EXPECT_TRUE(Inside(title, size)) << axis->Title().Caption();
+      EXPECT_FALSE(Intersect(title, barRect)) << axis->Title().Caption();
+      for (const TRect& label : labels)
+        EXPECT_FALSE(Intersect(title, label)) << axis->Title().Caption() << " " << title.Left << "," << title.Top << ","
+                                              << title.Right << "," << title.Bottom << " over a label at " << label.Left
+                                              << "," << label.Top << "," << label.Right << "," << label.Bottom;
+    }
+  }
+
+  // No label of one axis over a label of another.
+  void ExpectLabelsOfDifferentAxesApart() const {
+    const auto& axes = chart_->Axes();
+    for (int i = 0; i < axes.Count(); ++i)
+      for (int j = i + 1; j < axes.Count(); ++j) {
+        if (!axes[i].IsVisible() || !axes[j].IsVisible()) continue;
+        for (const TRect& a : axes[i].LabelBounds())
+          for (const TRect& b : axes[j].LabelBounds())
+            EXPECT_FALSE(Intersect(a, b)) << "labels of axes " << i << " and " << j << " at " << a.Left << "," << a.Top
+                                          << "," << a.Right << "," << a.Bottom << " and " << b.Left << "," << b.Top
+                                          << "," << b.Right << "," << b.Bottom;
+      }
+  }
+
   std::vector<const ROvedeAxis*> HeightAndFloorAxes() const {
     const ROvedeAxis* height = chart_->LeftAxis().IsVisible() ? &chart_->LeftAxis() : &chart_->RightAxis();
     return {&chart_->BottomAxis(), &chart_->DepthAxis(), height};
@@ -165,8 +197,9 @@ TEST_F(DataViewTest, WallsAndGridsNeverCoverTheSurface) {
   }
 }
 
-// Whatever the view and size, the box, its labels and titles stay inside the chart, the colour
-// bar beside them, and each axis title clear of every label.
+// Whatever the view and size (side-on views at rotations 100 and 280 among them), the box, its
+// labels and titles stay inside the chart, the colour bar beside them, and each axis title clear
+// of every label.
 TEST_F(DataViewTest, BoxLabelsTitlesAndColourBarKeepApartInsideTheChart) {
   THeadlessHost host(*chart_);
   auto* bar = dynamic_cast<TLegendPaletteTool*>(DataViewTool(*chart_)->ColourBar());
@@ -192,23 +225,25 @@ TEST_F(DataViewTest, BoxLabelsTitlesAndColourBarKeepApartInsideTheChart) {
         EXPECT_TRUE(Inside(label, size));
         EXPECT_FALSE(Intersect(label, barRect)) << "a label under the colour bar";
       }
-      const std::vector<TViewCase> oblique = ObliqueViews();
-      if (std::none_of(oblique.begin(), oblique.end(), [&](const TViewCase& o) {
-            return o.Rotation == view.Rotation && o.Elevation == view.Elevation;
-          }))
-        continue;
-      for (const ROvedeAxis* axis : HeightAndFloorAxes()) {
-        EXPECT_FALSE(axis->Title().Caption().empty());
-        const TRect title = axis->Title().ShapeBounds;
-        EXPECT_GT(title.Width(), 0) << axis->Title().Caption() << " is drawn";
-        EXPECT_TRUE(Inside(title, size)) << axis->Title().Caption();
-        EXPECT_FALSE(Intersect(title, barRect)) << axis->Title().Caption();
-        for (const TRect& label : labels)
-          EXPECT_FALSE(Intersect(title, label)) << axis->Title().Caption() << " " << title.Left << "," << title.Top << ","
-                                                << title.Right << "," << title.Bottom << " over a label at " << label.Left
-                                                << "," << label.Top << "," << label.Right << "," << label.Bottom;
-      }
+      ExpectTitlesClearOfLabels(HeightAndFloorAxes(), size, barRect);
+      ExpectLabelsOfDifferentAxesApart();
     }
+}
+
+// From straight above only the floor's axes show; their titles keep clear of every label too.
+TEST_F(DataViewTest, MapTitlesKeepClearOfTheLabels) {
+  TViewOptions options;
+  options.Map = true;
+  ApplyViewOptions(*form_, options);
+  THeadlessHost host(*chart_);
+  auto* bar = dynamic_cast<TLegendPaletteTool*>(DataViewTool(*chart_)->ColourBar());
+  ASSERT_NE(bar, nullptr);
+  for (const TRect size : {TRect{0, 0, 400, 300}, TRect{0, 0, 1920, 1080}, TRect{0, 0, 640, 480}}) {
+    SCOPED_TRACE(std::to_string(size.Right) + " x " + std::to_string(size.Bottom));
+    host.Render(size.Right, size.Bottom);
+    ExpectTitlesClearOfLabels({&chart_->BottomAxis(), &chart_->DepthAxis()}, size, bar->BarRect());
+    ExpectLabelsOfDifferentAxesApart();
+  }
 }
 
 TEST_F(DataViewTest, TheRainbowGivesEveryStepItsOwnColour) {

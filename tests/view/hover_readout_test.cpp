@@ -1,18 +1,17 @@
-// Reading values off a surface under the mouse: the map of cells on the screen answers what the
-// series' own hit test answers, from one look-up per move, and the status line says it in the
-// data's own names.
+// Reading values off a surface under the mouse: the tracker answers what the series' own hit
+// test answers, on the chart only, and the status line says it in the data's own names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "chart/rovede.h"
 #include "data/surface_data.h"
 #include "panel/headless_host.h"
 #include "series/surface/surface_series.h"
 #include "view/hover_readout.h"
-#include "view/surface_cell_map.h"
 
 namespace quil::testing {
 namespace {
@@ -40,18 +39,17 @@ class HoverReadoutTest : public ::testing::Test {
   static double Height(int x, int z) { return std::sin(x * 0.7) * 3 + z * 0.5; }
   static int Index(int x, int z) { return z * kColumns + x; }
 
-  // Every third pixel each way (edges between cells included): the map and the series' own walk
-  // agree.
-  void ExpectMapAgreesWithClickedCell() {
-    TSurfaceCellMap map;
-    map.Build(series, chart.Width(), chart.Height());
+  // Every third pixel each way (edges between cells included): the tracker and the series' own
+  // hit test agree.
+  void ExpectTrackerAgreesWithClickedCell() {
+    THoverTracker tracker(chart);
     int cells = 0;
     for (int y = 0; y < chart.Height(); y += 3)
       for (int x = 0; x < chart.Width(); x += 3) {
-        const TSurfaceCell* cell = map.CellAt(x, y);
+        const std::optional<THoverReadout> r = tracker.At(x, y);
         const int expected = series.ClickedCell(x, y);
-        ASSERT_EQ(cell ? cell->Corners[0] : -1, expected) << "at " << x << "," << y;
-        cells += cell != nullptr;
+        ASSERT_EQ(r ? r->Point : -1, expected) << "at " << x << "," << y;
+        cells += r.has_value();
       }
     EXPECT_GT(cells, 400) << "the surface covers much of the chart";
   }
@@ -62,20 +60,30 @@ class HoverReadoutTest : public ::testing::Test {
   std::unique_ptr<THeadlessHost> host;
 };
 
-TEST_F(HoverReadoutTest, TheMapAnswersWhatTheSeriesHitTestAnswers) {
-  ExpectMapAgreesWithClickedCell();
+TEST_F(HoverReadoutTest, TheTrackerAnswersWhatTheSeriesHitTestAnswers) {
+  ExpectTrackerAgreesWithClickedCell();
   // Seen from elsewhere, the cells hide each other differently.
   chart.View3DOptions().SetRotationFloat(200);
   chart.View3DOptions().SetElevationFloat(300);
   host->Render();
-  ExpectMapAgreesWithClickedCell();
+  ExpectTrackerAgreesWithClickedCell();
 }
 
+// A cell reaching past the chart's edge is not under the mouse there: the picture ends.
 TEST_F(HoverReadoutTest, OutsideThePictureThereIsNoCell) {
-  TSurfaceCellMap map;
-  map.Build(series, chart.Width(), chart.Height());
-  for (const TPoint p : {TPoint{-1, 10}, TPoint{10, -1}, TPoint{400, 10}, TPoint{10, 300}, TPoint{2, 2}})
-    EXPECT_EQ(map.CellAt(p.X, p.Y), nullptr) << p.X << "," << p.Y;
+  chart.View3DOptions().SetZoomFloat(300);
+  host->Render();
+  THoverTracker tracker(chart);
+  std::vector<TPoint> beyond;
+  for (int y = 0; y < chart.Height(); ++y) beyond.insert(beyond.end(), {{-1, y}, {chart.Width(), y}});
+  for (int x = 0; x < chart.Width(); ++x) beyond.insert(beyond.end(), {{x, -1}, {x, chart.Height()}});
+  int onCells = 0;
+  for (const TPoint p : beyond) {
+    if (series.ClickedCell(p.X, p.Y) < 0) continue;
+    ++onCells;
+    EXPECT_FALSE(tracker.At(p.X, p.Y)) << p.X << "," << p.Y;
+  }
+  EXPECT_GT(onCells, 0) << "the zoomed surface reaches past the chart's edges";
 }
 
 // The readout of a cell: its first corner's values (x, the file's y as depth, the height) and
@@ -93,7 +101,6 @@ TEST_F(HoverReadoutTest, TheTrackerReadsTheCellUnderTheMouse) {
     SCOPED_TRACE(rotation);
     chart.View3DOptions().SetRotationFloat(rotation);
     host->Render();
-    tracker.PictureChanged();
     const TPoint p = centre();
     ASSERT_GE(p.X, 0) << "the cell is on the screen";
     const std::optional<THoverReadout> r = tracker.At(p.X, p.Y);
@@ -126,7 +133,6 @@ TEST_F(HoverReadoutTest, WithoutAnActiveSurfaceNothingIsRead) {
   ASSERT_TRUE(tracker.At(on.X, on.Y + 3));
   series.SetActive(false);
   host->Render();
-  tracker.PictureChanged();
   EXPECT_FALSE(tracker.At(on.X, on.Y + 3));
 }
 

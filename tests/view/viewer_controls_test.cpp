@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <cstdlib>
 #include <vector>
 
 #include "canvas/view3d_options.h"
@@ -176,17 +177,40 @@ TEST_F(ViewerControlsTest, SwitchesGivenByTheCallerAreUsed) {
   EXPECT_DOUBLE_EQ(view().RotationFloat(), 345) << "the default map did not run";
 }
 
-// Whatever the colour behind the chart, the band's pen ends up black in not-xor mode: each pixel
-// under it is inverted, which stands out from dark and light cells alike.
-TEST_F(ViewerControlsTest, TheZoomBandInvertsWhatLiesUnderIt) {
-  for (TColor back : {clWhite, clBtnFace, TColor(0x400000), TColor(0x123456)}) {
+// The summed difference of two pixels' red, green and blue.
+int Contrast(TColor a, TColor b) {
+  int sum = 0;
+  for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+  return sum;
+}
+
+// Over every colour behind it (mid greys among them, which an inverting band leaves nearly as
+// they were), each pixel of the band's four edges differs clearly from the picture under it, and
+// drawing the band again gives the picture back.
+TEST_F(ViewerControlsTest, TheZoomBandContrastsWithEveryPixelUnderIt) {
+  THeadlessHost host(chart);
+  TQuilZoom& zoom = chart.Zoom();
+  zoom.X0 = 60, zoom.Y0 = 50, zoom.X1 = 300, zoom.Y1 = 220;
+  for (TColor back : {clWhite, clBlack, clBtnFace, TColor(0x808080), TColor(0x7F7F7F), TColor(0x8C6E21)}) {
     SCOPED_TRACE(back);
     chart.Walls().Back().SetColor(back);
     chart.SetColor(back);
     UseContrastingZoomBand(chart);
-    QuilPrepareXorPen(chart, chart.Zoom().Pen());
-    EXPECT_EQ(chart.Canvas().Pen().Mode(), pmNotXor);
-    EXPECT_EQ(chart.Canvas().Pen().Color() & 0xFFFFFF, 0u);
+    const TBitmap before = host.Render();
+    chart.DrawZoomRectangle();
+    const TBitmap& during = host.Render();
+    std::vector<TPoint> edges;
+    for (int x = zoom.X0; x <= zoom.X1; ++x) edges.insert(edges.end(), {{x, zoom.Y0}, {x, zoom.Y1}});
+    for (int y = zoom.Y0; y <= zoom.Y1; ++y) edges.insert(edges.end(), {{zoom.X0, y}, {zoom.X1, y}});
+    int weak = 0;
+    for (const TPoint p : edges) weak += Contrast(during.Pixel(p.X, p.Y), before.Pixel(p.X, p.Y)) < 300;
+    EXPECT_EQ(weak, 0) << "band pixels that hardly differ from the picture";
+    chart.DrawZoomRectangle();
+    const TBitmap& after = host.Render();
+    int changed = 0;
+    for (int y = 0; y < before.Height(); ++y)
+      for (int x = 0; x < before.Width(); ++x) changed += after.Pixel(x, y) != before.Pixel(x, y);
+    EXPECT_EQ(changed, 0) << "drawing the band again takes it away";
   }
 }
 

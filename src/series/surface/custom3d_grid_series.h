@@ -58,6 +58,9 @@ class TCustom3DGridSeries : public TCustom3DPaletteSeries {
   // The X or Z value of a grid position, as the last build mapped them.
   double GridXValue(int x) const { return xAxis_.ValueAt(x); }
   double GridZValue(int z) const { return zAxis_.ValueAt(z); }
+  // How far a point's X or Z may lie from its grid position's value: half a step on a regular
+  // grid, whose positions are the values rounded, none on an irregular one.
+  double GridValueSlack() const { return xAxis_.Values.empty() ? 0.5 : 0; }
   // 0 when the smallest X (Z) value of the last build was exactly 0, else 1.
   int XStartIndex() const { return xStartIndex_; }
   int ZStartIndex() const { return zStartIndex_; }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "canvas/brush.h"
 #include "canvas/pen.h"
 #include "engine/axis_mapping.h"
 #include "series/surface/cell_order.h"
+#include "series/surface/cell_search.h"
 #include "series/surface/custom3d_grid_series.h"
 #include "series/surface/surface_cell_overlay.h"
 
@@ -66,12 +69,21 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   // The first point (in index order) whose projection lies less than 4 pixels from (x, y) in
   // both directions, or -1.
   int Clicked(int x, int y) override;
-  // The first corner's point of the nearest cell whose projected outline holds (x, y), or -1.
+  // A cell as the last drawing placed it: its corners' point indices (the first is the cell's
+  // own point) and its outline on the screen.
+  struct TPlacedCell {
+    std::array<int, 4> Corners{};
+    std::array<TPoint, 4> Outline{};
+  };
+  // The nearest cell whose projected outline holds (x, y). Only cells whose box can reach the
+  // pixel are projected, so a look-up costs about a line of cells across the grid, not the grid.
+  std::optional<TPlacedCell> CellAt(int x, int y);
+  // The first corner's point of CellAt's cell, or -1.
   int ClickedCell(int x, int y);
   // Answers true to stop the walk.
-  using TCellVisitor = std::function<bool(const int (&corners)[4], const TPoint (&outline)[4])>;
-  // Every drawable cell as the last drawing placed it, nearest first (the order ClickedCell
-  // tests them): its corners' point indices and its outline on the screen.
+  using TCellVisitor = std::function<bool(const TPlacedCell& cell)>;
+  // Every drawable cell as the last drawing placed it, nearest first (CellAt answers the first
+  // that holds the pixel).
   void VisitCellsNearFirst(const TCellVisitor& visit);
 
   // From another surface also HideCells.
@@ -111,6 +123,15 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   int CalcPointDepth(int valueIndex) const;
   bool PointDrawable(int valueIndex) const;
   TCellsOrientation Orientation();
+  // The rows and columns of VisitCellsNearFirst in its order, with the cell directions set for
+  // it; nothing while there is no drawing to walk.
+  std::optional<TCellWalk> NearFirstWalk();
+  // The cell whose first corner is grid position (column, row) in the current cell directions,
+  // when it is drawn.
+  bool PlaceCell(int column, int row, TPlacedCell& cell);
+  // Whether the pixel may lie on a cell of the block: its bounds in the chart's space (the
+  // columns' and rows' values, every height) projected, with room for rounding.
+  bool BlockMayReach(const TCellWalk& walk, const TCellBlock& block, TPoint pixel) const;
   void DrawAllCells();
   void DrawAllSorted(bool reversed);
   void BeginOverlays();
