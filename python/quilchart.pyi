@@ -76,6 +76,7 @@ def surface(
     contour_step: Optional[float] = None,
     contour_on: Optional[Literal["floor", "surface", "both"]] = None,
     contour_fill: Optional[bool] = None,
+    contour_labels: Optional[bool] = None,
 ) -> Chart: ...
 def read(
     path: _StrPath,
