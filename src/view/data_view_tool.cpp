@@ -58,6 +58,18 @@ std::string ShortNumber(double value) {
   return text;
 }
 
+// An axis' labels and the gaps between neighbours: a short title in a gap of the row of labels
+// touches none of them but reads as one of them.
+void AddLabelRow(const std::vector<TRect>& placed, std::vector<TRect>& row) {
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    row.push_back(placed[i]);
+    if (i == 0) continue;
+    const TRect& a = placed[i - 1];
+    const TRect& b = placed[i];
+    row.push_back({std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)});
+  }
+}
+
 }  // namespace
 
 const TMetaClass& TDataViewTool::StaticClass() {
@@ -301,8 +313,9 @@ void TDataViewTool::PlaceTitles(TCustomChart& chart) {
 
 // PlaceTitles goes by the labels' largest size and the axis' direction at its middle; side-on,
 // or where another axis' labels stand near, that is not enough. With the view settled the
-// labels' boxes are known: a title that covers one moves further out, a pixel at a time, to the
-// first place clear of every label (or stays where it was when no place near is).
+// labels' boxes are known: a title that covers one (or a gap between two) moves further out, a
+// pixel at a time, to the first place clear of every row of labels (or stays where it was when
+// no place near is).
 void TDataViewTool::ClearTitlesOfLabels(TCustomChart& chart) {
   chart.Canvas().Projection(chart.Width3D(), chart.ChartBounds(), chart.ChartRect);
   const std::initializer_list<ROvedeAxis*> axes{&chart.LeftAxis(), &chart.RightAxis(), &chart.BottomAxis(),
@@ -310,19 +323,18 @@ void TDataViewTool::ClearTitlesOfLabels(TCustomChart& chart) {
   // The depth axis' labels give way to the others' where they meet (seen from the left, its
   // labels run down past the height axis' ones).
   std::vector<TRect> labels;
+  std::vector<TRect> rows;
   for (ROvedeAxis* axis : axes)
     if (axis->IsVisible() && axis != &chart.DepthAxis()) {
       const std::vector<TRect>& placed = axis->PlaceLabelsAhead();
       labels.insert(labels.end(), placed.begin(), placed.end());
+      AddLabelRow(placed, rows);
     }
   ROvedeAxis& depthAxis = chart.DepthAxis();
   depthAxis.LabelKeepOut = labels;
-  if (depthAxis.IsVisible()) {
-    const std::vector<TRect>& placed = depthAxis.PlaceLabelsAhead();
-    labels.insert(labels.end(), placed.begin(), placed.end());
-  }
+  if (depthAxis.IsVisible()) AddLabelRow(depthAxis.PlaceLabelsAhead(), rows);
   const auto clear = [&](const TRect& title) {
-    return std::none_of(labels.begin(), labels.end(), [&](const TRect& label) {
+    return std::none_of(rows.begin(), rows.end(), [&](const TRect& label) {
       return title.Left < label.Right && label.Left < title.Right && title.Top < label.Bottom && label.Top < title.Bottom;
     });
   };

@@ -88,19 +88,28 @@ class DataViewTest : public ::testing::Test {
     return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
   }
 
-  std::vector<TRect> AllLabelBounds() const {
+  // Every axis' labels, and the gap between each two neighbours as the box round both: a title
+  // in such a gap reads as a label of that row.
+  std::vector<TRect> AllLabelRows() const {
     std::vector<TRect> all;
-    for (int i = 0; i < chart_->Axes().Count(); ++i)
-      if (chart_->Axes()[i].IsVisible())
-        for (const TRect& r : chart_->Axes()[i].LabelBounds()) all.push_back(r);
+    for (int i = 0; i < chart_->Axes().Count(); ++i) {
+      if (!chart_->Axes()[i].IsVisible()) continue;
+      const std::vector<TRect>& labels = chart_->Axes()[i].LabelBounds();
+      for (std::size_t j = 0; j < labels.size(); ++j) {
+        all.push_back(labels[j]);
+        if (j > 0)
+          all.push_back({std::min(labels[j - 1].Left, labels[j].Left), std::min(labels[j - 1].Top, labels[j].Top),
+                         std::max(labels[j - 1].Right, labels[j].Right), std::max(labels[j - 1].Bottom, labels[j].Bottom)});
+      }
+    }
     return all;
   }
 
   // Each axis title drawn inside the picture, beside the colour bar, and over no label of any
-  // axis.
+  // axis nor in the gap between two.
   void ExpectTitlesClearOfLabels(const std::vector<const ROvedeAxis*>& axes, const TRect& size,
                                  const TRect& barRect) const {
-    const std::vector<TRect> labels = AllLabelBounds();
+    const std::vector<TRect> labels = AllLabelRows();
     for (const ROvedeAxis* axis : axes) {
       EXPECT_FALSE(axis->Title().Caption().empty());
       const TRect title = axis->Title().ShapeBounds;
@@ -220,7 +229,7 @@ TEST_F(DataViewTest, BoxLabelsTitlesAndColourBarKeepApartInsideTheChart) {
       const TRect box = ProjectedBox(chart_->View3DOptions(), chart_->ChartRect, chart_->Width3D(), {});
       EXPECT_TRUE(Inside(box, size)) << box.Left << "," << box.Top << "," << box.Right << "," << box.Bottom;
       EXPECT_FALSE(Intersect(box, barRect)) << "the colour bar is beside the surface";
-      const std::vector<TRect> labels = AllLabelBounds();
+      const std::vector<TRect> labels = AllLabelRows();
       for (const TRect& label : labels) {
         EXPECT_TRUE(Inside(label, size));
         EXPECT_FALSE(Intersect(label, barRect)) << "a label under the colour bar";
