@@ -16,6 +16,7 @@ namespace quil {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kMinBlockSize = 4096;
 
 bool ControlByte(unsigned char c) { return c < 0x20 && c != '\t' && c != '\f' && c != '\v' && c != '\r'; }
 
@@ -38,7 +39,9 @@ void TDataLineReader::CountContentLines() {
   if (::fstat(fd_, &status) != 0) FailRead(errno);
   if (!S_ISREG(status.st_mode))
     throw EDataFileError(QuilFormat(QuilMsg_DataFileOpen, fileName_, "not a regular file"), fileName_, 0);
-  block_.resize(kBlockSize);
+  // A small file needs no block larger than itself (the reader reads on past the size it had).
+  const auto fileSize = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+  block_.resize(std::clamp<std::size_t>(fileSize + 1, kMinBlockSize, kBlockSize));
   // A line counts from its first byte that is neither blank nor a line feed, unless that is '#';
   // a line of blanks alone is blank, and two or more of them begin a new data set.
   enum { kLineStart, kCounted, kSkipped } state = kLineStart;
