@@ -13,6 +13,10 @@ stage=$(mktemp -d "${TMPDIR:-/tmp}/quilchart-stage.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 
 cmake --install "$build_dir" --prefix "$stage/prefix" >/dev/null
+# A build for the prefix /usr (as the packages are made) sets no run path: the staged programs
+# and the Python module find a staged shared library as an installed one would be found.
+libdir=$(cd "$stage/prefix" && find . -name 'libquilchart.so*' -printf '%h\n' | head -1)
+[[ -z "$libdir" ]] || export LD_LIBRARY_PATH="$stage/prefix/$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root/examples" -B "$stage/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$stage/prefix" \
