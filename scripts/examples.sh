@@ -24,9 +24,10 @@ cmake -S "$root/examples" -B "$stage/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_P
 cmake --build "$stage/build" -j"$jobs"
 
 # The same program through the pkg-config file.
-PKG_CONFIG_PATH="$stage/prefix/lib/pkgconfig" \
-  c++ -O1 -o "$stage/surface_to_files_pc" "$root/examples/surface_to_files.cpp" \
-  $(PKG_CONFIG_PATH="$stage/prefix/lib/pkgconfig" pkg-config --cflags --libs quilchart)
+# (For the prefix /usr the library folder is Debian's multiarch one, lib/x86_64-linux-gnu.)
+pc_dir=$(dirname "$(find "$stage/prefix" -name quilchart.pc | head -1)")
+c++ -O1 -o "$stage/surface_to_files_pc" "$root/examples/surface_to_files.cpp" \
+  $(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs quilchart)
 
 status=0
 check() {  # FILE MAGIC: the file exists and starts as its format does
