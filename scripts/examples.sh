@@ -13,6 +13,10 @@ stage=$(mktemp -d "${TMPDIR:-/tmp}/quilchart-stage.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 
 cmake --install "$build_dir" --prefix "$stage/prefix" >/dev/null
+# A build for the prefix /usr (as the packages are made) sets no run path: the staged programs
+# and the Python module find a staged shared library as an installed one would be found.
+libdir=$(cd "$stage/prefix" && find . -name 'libquilchart.so*' -printf '%h\n' | head -1)
+[[ -z "$libdir" ]] || export LD_LIBRARY_PATH="$stage/prefix/$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root/examples" -B "$stage/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$stage/prefix" \
@@ -20,9 +24,10 @@ cmake -S "$root/examples" -B "$stage/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_P
 cmake --build "$stage/build" -j"$jobs"
 
 # The same program through the pkg-config file.
-PKG_CONFIG_PATH="$stage/prefix/lib/pkgconfig" \
-  c++ -O1 -o "$stage/surface_to_files_pc" "$root/examples/surface_to_files.cpp" \
-  $(PKG_CONFIG_PATH="$stage/prefix/lib/pkgconfig" pkg-config --cflags --libs quilchart)
+# (For the prefix /usr the library folder is Debian's multiarch one, lib/x86_64-linux-gnu.)
+pc_dir=$(dirname "$(find "$stage/prefix" -name quilchart.pc | head -1)")
+c++ -O1 -o "$stage/surface_to_files_pc" "$root/examples/surface_to_files.cpp" \
+  $(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs quilchart)
 
 status=0
 check() {  # FILE MAGIC: the file exists and starts as its format does
