@@ -21,6 +21,18 @@ namespace {
 
 class ContourForm : public ::testing::Test {
  protected:
+  // A window "Form1" with a chart "Chart1" showing a contour series "Contour1".
+  static TContourSeries& AddContourChart(TForm1& form) {
+    form.SetName("Form1");
+    auto& chart = MakeOwned<ROvede>(form);
+    chart.SetName("Chart1");
+    chart.SetParent(&form);
+    auto& contour = MakeOwned<TContourSeries>(form);
+    contour.SetName("Contour1");
+    contour.SetParenrOvede(&chart);
+    return contour;
+  }
+
   TLibraryStartup library_;
 };
 
@@ -34,13 +46,7 @@ TEST_F(ContourForm, AStoredWindowWithBothReadsBack) {
   std::filesystem::create_directories(QUIL_TEST_OUTPUT_DIR);
   {
     TForm1 form;
-    form.SetName("Form1");
-    auto& chart = MakeOwned<ROvede>(form);
-    chart.SetName("Chart1");
-    chart.SetParent(&form);
-    auto& contour = MakeOwned<TContourSeries>(form);
-    contour.SetName("Contour1");
-    contour.SetParenrOvede(&chart);
+    TContourSeries& contour = AddContourChart(form);
     contour.SetNumLevels(7);
     contour.SetFilled(true);
     contour.SetOnSurface(true);
@@ -48,7 +54,7 @@ TEST_F(ContourForm, AStoredWindowWithBothReadsBack) {
     contour.SetFloorValue(-2.5);
     auto& grid = MakeOwned<TColorGridSeries>(form);
     grid.SetName("Grid1");
-    grid.SetParenrOvede(&chart);
+    grid.SetParenrOvede(contour.ParenrOvede());
     grid.SetFloorValue(1.5);
     for (int z = 0; z < 3; ++z)
       for (int x = 0; x < 4; ++x) {
@@ -84,13 +90,7 @@ TEST_F(ContourForm, EveryLevelChoiceReadsBack) {
     SCOPED_TRACE(static_cast<int>(choice.Kind()));
     {
       TForm1 form;
-      form.SetName("Form1");
-      auto& chart = MakeOwned<ROvede>(form);
-      chart.SetName("Chart1");
-      chart.SetParent(&form);
-      auto& contour = MakeOwned<TContourSeries>(form);
-      contour.SetName("Contour1");
-      contour.SetParenrOvede(&chart);
+      TContourSeries& contour = AddContourChart(form);
       contour.SetLevelChoice(choice);
       SaveFormFile(form, path);
     }

@@ -64,6 +64,18 @@ TEST(ContourOptions, BadValuesAreRefused) {
   }
 }
 
+// A side x side grid of points x * spacing, z * spacing with the height x * z.
+TSurfaceData SlopeGrid(int side, double spacing) {
+  TSurfaceData data;
+  for (int z = 0; z < side; ++z)
+    for (int x = 0; x < side; ++x) {
+      data.X.push_back(x * spacing);
+      data.Y.push_back(x * z);
+      data.Z.push_back(z * spacing);
+    }
+  return data;
+}
+
 class ContourView : public ::testing::Test {
  protected:
   TLibraryStartup library_;
@@ -71,13 +83,7 @@ class ContourView : public ::testing::Test {
 
 TEST_F(ContourView, FloorLinesGoBeforeTheSurfaceAndSurfaceLinesAfter) {
   auto form = CreateMainForm();
-  TSurfaceData data;
-  for (int z = 0; z < 5; ++z)
-    for (int x = 0; x < 5; ++x) {
-      data.X.push_back(x);
-      data.Y.push_back(x * z);
-      data.Z.push_back(z);
-    }
+  const TSurfaceData data = SlopeGrid(5, 1);
   SetUpDataView(*form, data);
   TContourOptions options;
   options.Levels = TContourLevelChoice::Count(3);
@@ -103,13 +109,7 @@ TEST_F(ContourView, FloorLinesGoBeforeTheSurfaceAndSurfaceLinesAfter) {
 // the values rounded onto a grid of whole numbers.
 TEST_F(ContourView, TheLinesHaveTheSurfacesGridWhateverItsSpacing) {
   auto form = CreateMainForm();
-  TSurfaceData data;
-  for (int z = 0; z < 5; ++z)
-    for (int x = 0; x < 5; ++x) {
-      data.X.push_back(x * 0.25);
-      data.Y.push_back(x * z);
-      data.Z.push_back(z * 0.25);
-    }
+  TSurfaceData data = SlopeGrid(5, 0.25);
   data.IrregularGrid = true;  // as the file reader finds
   SetUpDataView(*form, data);
   TContourOptions options;
@@ -185,13 +185,7 @@ TEST_F(ContourView, TheMapAndTheContourKeyChooseWhatDraws) {
 // c on a data view without contours adds the usual ones; pressed again, it hides them.
 TEST_F(ContourView, TheContourKeyAddsContoursWhereThereAreNone) {
   auto form = CreateMainForm();
-  TSurfaceData data;
-  for (int z = 0; z < 4; ++z)
-    for (int x = 0; x < 4; ++x) {
-      data.X.push_back(x);
-      data.Y.push_back(x * z);
-      data.Z.push_back(z);
-    }
+  const TSurfaceData data = SlopeGrid(4, 1);
   SetUpDataView(*form, data);
   auto& chart = dynamic_cast<TCustomChart&>(*FirstChart(*form));
   TViewerControls controls(chart);

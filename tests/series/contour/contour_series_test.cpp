@@ -62,6 +62,17 @@ class ContourChart : public ::testing::Test {
     image.SaveToPNGFile(std::string(QUIL_TEST_OUTPUT_DIR) + "/" + name + ".png");
   }
 
+  // The contour series alone on a cone of 41 x 41 points, heights 0 to 20, at four levels:
+  // circles of radius 4, 8, 12 and 16 round (20, 20).
+  void ShowConeContours() {
+    contour.SetParenrOvede(&chart);
+    contour.BeginUpdate();
+    for (int z = 0; z <= 40; ++z)
+      for (int x = 0; x <= 40; ++x) contour.AddXYZ(x, std::min(20.0, std::hypot(x - 20, z - 20)), z);
+    contour.EndUpdate();
+    contour.SetNumLevels(4);
+  }
+
   TPoint Project(double x, double y, double z) {
     return chart.Canvas().Calculate3DPosition(chart.BottomAxis().CalcXPosValue(x), chart.LeftAxis().CalcYPosValue(y),
                                              chart.DepthAxis().CalcPosValue(z));
@@ -77,12 +88,7 @@ class ContourChart : public ::testing::Test {
 
 // A cone: level k of four spread over 0..20 is the circle of radius 4k around the centre.
 TEST_F(ContourChart, EachLevelIsDrawnInItsPaletteColourAndAClickNamesItsLevel) {
-  contour.SetParenrOvede(&chart);
-  contour.BeginUpdate();
-  for (int z = 0; z <= 40; ++z)
-    for (int x = 0; x <= 40; ++x) contour.AddXYZ(x, std::min(20.0, std::hypot(x - 20, z - 20)), z);
-  contour.EndUpdate();
-  contour.SetNumLevels(4);
+  ShowConeContours();
   ASSERT_EQ(contour.Levels(), (std::vector<double>{4, 8, 12, 16}));
   chart.View3DOptions().SetElevation(300);
   const TBitmap& image = host->Render();
@@ -205,12 +211,7 @@ TEST_F(ContourChart, TheSurfaceHidesLinesOnItBehindAHill) {
 // A cone seen from above with labelled levels (circles of radius 4, 8, 12 and 16): the labels
 // keep clear of each other and no pixel of a level's line lies inside its own labels' boxes.
 TEST_F(ContourChart, LabelsBreakTheirLineAndNeverOverlap) {
-  contour.SetParenrOvede(&chart);
-  contour.BeginUpdate();
-  for (int z = 0; z <= 40; ++z)
-    for (int x = 0; x <= 40; ++x) contour.AddXYZ(x, std::min(20.0, std::hypot(x - 20, z - 20)), z);
-  contour.EndUpdate();
-  contour.SetNumLevels(4);
+  ShowConeContours();
   contour.SetLabels(true);
   chart.SetChart3DPercent(100);
   chart.View3DOptions().SetOrthogonal(false);
