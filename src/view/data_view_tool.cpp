@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ namespace {
 constexpr int kGap = 8;
 // How far (in the chart's units) a title may move out beyond its first place to clear the labels.
 constexpr int kTitleSearch = 400;
+
+bool Overlap(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
 
 // Where a point lies along the line of sight: larger is further from the viewer.
 double ViewDepth(const TProjection& p, double x, double y, double z) {
@@ -239,7 +244,8 @@ std::vector<TFitPoint> TDataViewTool::LabelPoints(TCustomChart& chart) const {
   const int text = chart.Canvas().GetFontHeight();
   for (ROvedeAxis* axis : {&chart.LeftAxis(), &chart.RightAxis()}) {
     if (!axis->IsVisible()) continue;
-    for (int y : {r.Top, r.Bottom}) points.push_back({axis->PosLabels, y, axis->IZPos, axis->MaxLabelsWidth(), text});
+    const int labelWidth = axis->MaxLabelsWidth();
+    for (int y : {r.Top, r.Bottom}) points.push_back({axis->PosLabels, y, axis->IZPos, labelWidth, text});
     points.push_back({axis->PosTitle, axis->ICenterPos(), axis->IZPos, TitleWidth(chart, *axis), text * 2});
   }
   ROvedeAxis& bottom = chart.BottomAxis();
@@ -249,8 +255,8 @@ std::vector<TFitPoint> TDataViewTool::LabelPoints(TCustomChart& chart) const {
   }
   ROvedeAxis& depthAxis = chart.DepthAxis();
   if (depthAxis.IsVisible()) {
-    for (int z : {0, depth})
-      points.push_back({depthAxis.PosLabels, depthAxis.DepthAxisY(), z, depthAxis.MaxLabelsWidth() + text, text});
+    const int labelWidth = depthAxis.MaxLabelsWidth();
+    for (int z : {0, depth}) points.push_back({depthAxis.PosLabels, depthAxis.DepthAxisY(), z, labelWidth + text, text});
     points.push_back({depthAxis.PosTitle, depthAxis.DepthAxisY(), depthAxis.ICenterPos(),
                       TitleWidth(chart, depthAxis) * 2, text * 2});
   }
@@ -334,9 +340,19 @@ void TDataViewTool::ClearTitlesOfLabels(TCustomChart& chart) {
   depthAxis.LabelKeepOut = labels;
   if (depthAxis.IsVisible()) AddLabelRow(depthAxis.PlaceLabelsAhead(), rows);
   const auto clear = [&](const TRect& title) {
-    return std::none_of(rows.begin(), rows.end(), [&](const TRect& label) {
-      return title.Left < label.Right && label.Left < title.Right && title.Top < label.Bottom && label.Top < title.Bottom;
-    });
+    return std::none_of(rows.begin(), rows.end(), [&](const TRect& label) { return Overlap(title, label); });
+  };
+  // Tries places one unit further out each time; once the title has left the picture no place
+  // further on is any better.
+  const TRect picture = chart.ChartBounds();
+  const auto search = [&](ROvedeAxis& axis, const std::function<void(int)>& moveTo) {
+    for (int step = 1; step <= kTitleSearch; ++step) {
+      moveTo(step);
+      const TRect title = axis.TitleBoundsAhead();
+      if (clear(title)) return true;
+      if (!Overlap(title, picture)) return false;
+    }
+    return false;
   };
   for (ROvedeAxis* axis : axes) {
     if (!axis->IsVisible() || axis->Title().Caption().empty()) continue;
@@ -344,20 +360,12 @@ void TDataViewTool::ClearTitlesOfLabels(TCustomChart& chart) {
     if (clear(axis->TitleBoundsAhead())) continue;
     const int outward = axis == &chart.LeftAxis() ? -1 : 1;
     const int start = axis->PosTitle;
-    for (int step = 1; step <= kTitleSearch; ++step) {
-      axis->PosTitle = start + outward * step;
-      if (clear(axis->TitleBoundsAhead())) break;
-    }
-    if (clear(axis->TitleBoundsAhead())) continue;
+    if (search(*axis, [&](int step) { axis->PosTitle = start + outward * step; })) continue;
     axis->PosTitle = start;
     // From above (or side-on, along the x axis) moving out does not get a floor axis' title past
     // its labels: it moves towards the viewer's side of the floor instead.
     if (axis != &chart.BottomAxis()) continue;
-    for (int step = 1; step <= kTitleSearch; ++step) {
-      axis->TitleFrontShift = step;
-      if (clear(axis->TitleBoundsAhead())) break;
-    }
-    if (!clear(axis->TitleBoundsAhead())) axis->TitleFrontShift = 0;
+    if (!search(*axis, [&](int step) { axis->TitleFrontShift = step; })) axis->TitleFrontShift = 0;
   }
 }
 
