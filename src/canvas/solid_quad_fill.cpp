@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "canvas/outlined_cell.h"
 #include "core/parallel_parts.h"
 
 namespace quil {
@@ -27,6 +28,29 @@ TRect Intersection(const TRect& a, const TRect& b) {
 uint32_t OpaquePixel(TColor c) {
   return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
+
+// The graphics library's compositing of an opaque colour through a coverage of c / 255: each
+// channel of the colour and of what lies below weighted and rounded on its own.
+uint32_t Mul255(uint32_t a, uint32_t b) {
+  const uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+uint32_t Over(uint32_t below, uint32_t color, uint32_t c) {
+  if (c == 0) return below;
+  if (c == 255) return color;
+  uint32_t result = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    result |= (Mul255((color >> shift) & 0xFF, c) + Mul255((below >> shift) & 0xFF, 255 - c)) << shift;
+  return result;
+}
+
+uint32_t CoverageLevel(float share) { return static_cast<uint32_t>(share * 255 + 0.5f); }
+
+// Margins around an outline that keep its pixels clear of the clip's anti-aliased sides: the pen's
+// half width, the pixel a coverage reaches past it, and one pixel more.
+constexpr double kOutlineClipMargin = 2.5;
+constexpr int kOutlineRegionMargin = 2;
 
 int64_t Turn(const TPoint& o, const TPoint& a, const TPoint& b) {
   return (int64_t(a.X) - o.X) * (int64_t(b.Y) - o.Y) - (int64_t(a.Y) - o.Y) * (int64_t(b.X) - o.X);
@@ -113,7 +137,7 @@ bool TSolidQuadFill::InsideRegion(const TRect& cornerBounds) const {
 
 // A pixel or more inside each side: the polygon may have been clipped while integer coordinates
 // lay half a pixel elsewhere.
-bool TSolidQuadFill::InsidePolygon(const TPoint (&corners)[4]) const {
+bool TSolidQuadFill::InsidePolygon(const TPoint (&corners)[4], double margin) const {
   const std::vector<TPoint>& p = clip_.ConvexPolygon;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const TPoint& a = p[i];
@@ -122,7 +146,7 @@ bool TSolidQuadFill::InsidePolygon(const TPoint (&corners)[4]) const {
     const double length2 = double(b.X - a.X) * (b.X - a.X) + double(b.Y - a.Y) * (b.Y - a.Y);
     for (const TPoint& c : corners) {
       const double turn = double(Turn(a, b, c)) * polygonTurn_;
-      if (turn <= 0 || turn * turn <= length2) return false;
+      if (turn <= 0 || turn * turn <= margin * margin * length2) return false;
     }
   }
   return true;
@@ -179,9 +203,14 @@ void TSolidQuadFill::FillKept() {
   RunParts(bands, [&](int band) {
     const int top = keptTop_ + static_cast<int>(int64_t(rows) * band / bands);
     const int bottom = keptTop_ + static_cast<int>(int64_t(rows) * (band + 1) / bands);
-    for (const TKeptQuad& quad : kept_)
-      if (quad.FirstRow < bottom && quad.EndRow > top)
+    TCoverageBuffers buffers;
+    for (const TKeptQuad& quad : kept_) {
+      if (quad.FirstRow >= bottom || quad.EndRow <= top) continue;
+      if (outline_)
+        ComposeOutlined(quad.Corners, quad.Pixel, top, bottom, buffers);
+      else
         FillRows(TAliasedQuad(quad.Corners, target_.Offset), quad.Pixel, top, bottom);
+    }
   });
   kept_.clear();
   keptTop_ = INT_MAX;
@@ -321,6 +350,10 @@ void TSolidQuadFill::Fill(const TPoint (&corners)[4], TColor color) {
     Fallback(corners, color);
     return;
   }
+  if (outline_) {
+    FillOutlined(corners, color);
+    return;
+  }
   if (smooth_) {
     const TRect samples{bounds.Left * kSmoothSamples, bounds.Top * kSmoothSamples, bounds.Right * kSmoothSamples,
                         bounds.Bottom * kSmoothSamples};
@@ -349,6 +382,82 @@ void TSolidQuadFill::Fill(const TPoint (&corners)[4], TColor color) {
     Keep(corners, pixel, firstRow, endRow);
   else
     FillRows(TAliasedQuad(corners, target_.Offset), pixel, limit_.Top, limit_.Bottom);
+}
+
+void TSolidQuadFill::SetOutline(TColor penColor, TPenJoinStyle join) {
+  outline_ = TOutline{OpaquePixel(SystemColor(penColor)), join};
+  smooth_ = false;
+}
+
+namespace {
+
+// The corners in pixels of the target's grid (before its whole-pixel origin).
+void PixelCorners(const TPoint (&corners)[4], TFixedOffset offset, TPixelPoint (&pixels)[4]) {
+  for (int i = 0; i < 4; ++i)
+    pixels[i] = {corners[i].X + offset.X / 256.0, corners[i].Y + offset.Y / 256.0};
+}
+
+}  // namespace
+
+bool TSolidQuadFill::OutlineInsideClip(const TPoint (&corners)[4], const TRect& pixelBounds) const {
+  if (pixelBounds.Left < limit_.Left || pixelBounds.Top < limit_.Top || pixelBounds.Right > limit_.Right ||
+      pixelBounds.Bottom > limit_.Bottom)
+    return false;
+  if (!cutByClip_) return true;
+  if (!clip_.Region) return InsidePolygon(corners, kOutlineClipMargin);
+  TRect grown = QuadBounds(corners);
+  grown = {grown.Left - kOutlineRegionMargin, grown.Top - kOutlineRegionMargin, grown.Right + kOutlineRegionMargin,
+           grown.Bottom + kOutlineRegionMargin};
+  return InsideRegion(grown);
+}
+
+void TSolidQuadFill::FillOutlined(const TPoint (&corners)[4], TColor color) {
+  TPixelPoint pixels[4];
+  PixelCorners(corners, target_.Offset, pixels);
+  const TOutlinedCell cell(pixels, 4, outline_->Join);
+  if (!cell.Valid()) {
+    Fallback(corners, color);
+    return;
+  }
+  const TRect bounds = cell.PixelBounds();
+  if (!OutlineInsideClip(corners, bounds)) {
+    Fallback(corners, color);
+    return;
+  }
+  const uint32_t pixel = OpaquePixel(SystemColor(color));
+  if (threads_ > 1)
+    Keep(corners, pixel, bounds.Top, bounds.Bottom);
+  else
+    ComposeOutlined(corners, pixel, limit_.Top, limit_.Bottom, buffers_);
+}
+
+// The fill's coverage and then the outline's, pixel by pixel in the rows from top up to bottom,
+// as the canvas fills a path and then strokes it.
+void TSolidQuadFill::ComposeOutlined(const TPoint (&corners)[4], uint32_t pixel, int top, int bottom,
+                                     TCoverageBuffers& buffers) {
+  TPixelPoint pixels[4];
+  PixelCorners(corners, target_.Offset, pixels);
+  const TOutlinedCell cell(pixels, 4, outline_->Join);
+  TRect window = cell.PixelBounds();
+  window.Top = std::max(window.Top, top);
+  window.Bottom = std::min(window.Bottom, bottom);
+  if (window.Top >= window.Bottom) return;
+  buffers.Fill.Reset(window);
+  buffers.Stroke.Reset(window);
+  cell.AddFill(buffers.Fill);
+  cell.AddOutline(buffers.Stroke);
+  buffers.Fill.Accumulate();
+  buffers.Stroke.Accumulate();
+  const uint32_t pen = outline_->Pixel;
+  for (int y = window.Top; y < window.Bottom; ++y) {
+    uint32_t* row = data_ + static_cast<std::ptrdiff_t>(y + target_.Origin.Y) * stride_ + target_.Origin.X;
+    for (int x = window.Left; x < window.Right; ++x) {
+      const uint32_t fill = CoverageLevel(buffers.Fill.At(x, y));
+      const uint32_t stroke = CoverageLevel(buffers.Stroke.At(x, y));
+      if (fill == 0 && stroke == 0) continue;
+      row[x] = Over(Over(row[x], pixel, fill), pen, stroke);
+    }
+  }
 }
 
 }  // namespace quil

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "core/geometry.h"
+
+namespace quil {
+
+// A point in pixel units: pixel (x, y) is the square from (x, y) to (x + 1, y + 1).
+struct TPixelPoint {
+  double X = 0;
+  double Y = 0;
+};
+
+// The exact share of each pixel of a window that closed polygons cover (their signed areas
+// summed, so a polygon added with the opposite sign takes its area out of one added before):
+// each edge leaves in the rows it crosses the area it adds left of itself, and a row's running
+// sum of those is the covered area of each pixel. Rows outside the window are left out, edges in
+// them cost nothing; every polygon must lie between the window's left and right sides.
+class TAreaCoverage {
+ public:
+  // The pixels from Left up to Right and from Top up to Bottom, all uncovered.
+  void Reset(const TRect& window);
+  void AddPolygon(const TPixelPoint* points, int count, double sign = 1);
+  // Turns the areas into each pixel's covered share, 0 to 1.
+  void Accumulate();
+  // After Accumulate: the covered share of a pixel inside the window.
+  float At(int x, int y) const {
+    return cells_[static_cast<std::size_t>(y - window_.Top) * stride_ + static_cast<std::size_t>(x - window_.Left)];
+  }
+  const TRect& Window() const { return window_; }
+
+ private:
+  void AddEdge(TPixelPoint from, TPixelPoint to, double sign);
+
+  TRect window_;
+  // One column more than the window: an edge on its right side leaves its area there.
+  std::size_t stride_ = 0;
+  std::vector<float> cells_;
+};
+
+}  // namespace quil
