@@ -1,6 +1,7 @@
 #include "canvas/area_coverage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,61 +11,78 @@ void TAreaCoverage::Reset(const TRect& window) {
   window_ = window;
   stride_ = static_cast<std::size_t>(std::max(window.Width(), 0)) + 1;
   cells_.assign(stride_ * static_cast<std::size_t>(std::max(window.Height(), 0)), 0.0f);
+  spans_.assign(static_cast<std::size_t>(std::max(window.Height(), 0)), {INT_MAX, INT_MIN});
 }
 
 void TAreaCoverage::AddPolygon(const TPixelPoint* points, int count, double sign) {
   for (int i = 0; i < count; ++i) AddEdge(points[i], points[(i + 1) % count], sign);
 }
 
+namespace {
+
+int FloorInt(float v) {
+  const int i = static_cast<int>(v);
+  return i - (v < static_cast<float>(i));
+}
+
+int CeilInt(float v) {
+  const int i = static_cast<int>(v);
+  return i + (v > static_cast<float>(i));
+}
+
+}  // namespace
+
 // In each row the edge crosses, the part of it in that row (dy high) leaves dy times the share
 // of each pixel lying right of it: the pixels it passes take the trapezoids right of it, the
 // pixels right of those all of dy (carried by the running sum from the first one after it).
 void TAreaCoverage::AddEdge(TPixelPoint from, TPixelPoint to, double sign) {
   if (from.Y == to.Y) return;
-  double direction = sign;
+  float direction = static_cast<float>(sign);
   if (from.Y > to.Y) {
     std::swap(from, to);
     direction = -direction;
   }
-  const double top = std::max(from.Y, double(window_.Top));
-  const double bottom = std::min(to.Y, double(window_.Bottom));
+  const float top = static_cast<float>(std::max(from.Y, double(window_.Top)));
+  const float bottom = static_cast<float>(std::min(to.Y, double(window_.Bottom)));
   if (top >= bottom) return;
-  const double dxdy = (to.X - from.X) / (to.Y - from.Y);
-  double x = from.X + (top - from.Y) * dxdy;
-  const int firstRow = static_cast<int>(std::floor(top));
-  const int endRow = static_cast<int>(std::ceil(bottom));
-  for (int row = firstRow; row < endRow; ++row) {
-    const double dy = std::min(double(row + 1), bottom) - std::max(double(row), top);
-    const double xNext = x + dxdy * dy;
-    const double d = dy * direction;
-    float* line = cells_.data() + static_cast<std::size_t>(row - window_.Top) * stride_ - window_.Left;
-    const double x0 = std::min(x, xNext), x1 = std::max(x, xNext);
-    const double x0Floor = std::floor(x0);
-    const int x0i = static_cast<int>(x0Floor);
-    const double x1Ceil = std::ceil(x1);
-    const int x1i = static_cast<int>(x1Ceil);
+  const float dxdy = static_cast<float>((to.X - from.X) / (to.Y - from.Y));
+  float x = static_cast<float>(from.X + (double(top) - from.Y) * dxdy);
+  const int firstRow = FloorInt(top);
+  const int endRow = CeilInt(bottom);
+  float* line = cells_.data() + static_cast<std::size_t>(firstRow - window_.Top) * stride_ - window_.Left;
+  TPixelSpan* span = spans_.data() + (firstRow - window_.Top);
+  for (int row = firstRow; row < endRow; ++row, line += stride_, ++span) {
+    const float dy = std::min(float(row + 1), bottom) - std::max(float(row), top);
+    const float xNext = x + dxdy * dy;
+    const float d = dy * direction;
+    const float x0 = std::min(x, xNext), x1 = std::max(x, xNext);
+    const int x0i = FloorInt(x0);
+    const float x0Floor = static_cast<float>(x0i);
+    const int x1i = CeilInt(x1);
+    span->Left = std::min(span->Left, x0i);
+    span->Right = std::max(span->Right, std::min(std::max(x1i, x0i + 1), window_.Right));
     if (x1i <= x0i + 1) {
       // Within one pixel: the share right of the edge's middle.
-      const double middle = 0.5 * (x + xNext) - x0Floor;
-      line[x0i] += static_cast<float>(d - d * middle);
-      line[x0i + 1] += static_cast<float>(d * middle);
+      const float middle = 0.5f * (x + xNext) - x0Floor;
+      line[x0i] += d - d * middle;
+      line[x0i + 1] += d * middle;
     } else {
-      const double s = 1.0 / (x1 - x0);
-      const double x0f = x0 - x0Floor;
-      const double a0 = 0.5 * s * (1 - x0f) * (1 - x0f);
-      const double x1f = x1 - x1Ceil + 1;
-      const double am = 0.5 * s * x1f * x1f;
-      line[x0i] += static_cast<float>(d * a0);
+      const float s = 1.0f / (x1 - x0);
+      const float x0f = x0 - x0Floor;
+      const float a0 = 0.5f * s * (1 - x0f) * (1 - x0f);
+      const float x1f = x1 - static_cast<float>(x1i) + 1;
+      const float am = 0.5f * s * x1f * x1f;
+      line[x0i] += d * a0;
       if (x1i == x0i + 2) {
-        line[x0i + 1] += static_cast<float>(d * (1 - a0 - am));
+        line[x0i + 1] += d * (1 - a0 - am);
       } else {
-        const double a1 = s * (1.5 - x0f);
-        line[x0i + 1] += static_cast<float>(d * (a1 - a0));
-        for (int xi = x0i + 2; xi < x1i - 1; ++xi) line[xi] += static_cast<float>(d * s);
-        const double a2 = a1 + (x1i - x0i - 3) * s;
-        line[x1i - 1] += static_cast<float>(d * (1 - a2 - am));
+        const float a1 = s * (1.5f - x0f);
+        line[x0i + 1] += d * (a1 - a0);
+        for (int xi = x0i + 2; xi < x1i - 1; ++xi) line[xi] += d * s;
+        const float a2 = a1 + static_cast<float>(x1i - x0i - 3) * s;
+        line[x1i - 1] += d * (1 - a2 - am);
       }
-      line[x1i] += static_cast<float>(d * am);
+      line[x1i] += d * am;
     }
     x = xNext;
   }
@@ -77,7 +95,7 @@ void TAreaCoverage::Accumulate() {
     float sum = 0;
     for (int i = 0; i < width; ++i) {
       sum += line[i];
-      line[i] = std::min(std::fabs(sum), 1.0f);
+      line[i] = Share(sum);
     }
   }
 }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/geometry.h"
 
 namespace quil {
+
+struct TPixelSpan {
+  int Left = 0;
+  int Right = 0;
+};
 
 // A point in pixel units: pixel (x, y) is the square from (x, y) to (x + 1, y + 1).
 struct TPixelPoint {
@@ -29,6 +36,13 @@ class TAreaCoverage {
     return cells_[static_cast<std::size_t>(y - window_.Top) * stride_ + static_cast<std::size_t>(x - window_.Left)];
   }
   const TRect& Window() const { return window_; }
+  // Before Accumulate, for a caller that sums as it goes: the areas of a row from the window's
+  // left; their running sum, given to Share, is each pixel's covered share.
+  const float* Areas(int y) const { return cells_.data() + static_cast<std::size_t>(y - window_.Top) * stride_; }
+  static float Share(float runningSum) { return std::min(std::fabs(runningSum), 1.0f); }
+  // The pixels of a row the edges reached, Left up to Right (empty when none did): every pixel
+  // outside them is uncovered.
+  TPixelSpan Span(int y) const { return spans_[static_cast<std::size_t>(y - window_.Top)]; }
 
  private:
   void AddEdge(TPixelPoint from, TPixelPoint to, double sign);
@@ -37,6 +51,7 @@ class TAreaCoverage {
   // One column more than the window: an edge on its right side leaves its area there.
   std::size_t stride_ = 0;
   std::vector<float> cells_;
+  std::vector<TPixelSpan> spans_;
 };
 
 }  // namespace quil

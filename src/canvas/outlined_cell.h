@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "canvas/area_coverage.h"
 #include "canvas/pen.h"
@@ -17,7 +17,7 @@ class TOutlinedCell {
  public:
   // Corners in pixel units, in order. Valid() is false unless they make a convex polygon of
   // three or four distinct corners (repeated and straight-through corners are dropped).
-  TOutlinedCell(const TPixelPoint* corners, int count, TPenJoinStyle join);
+  TOutlinedCell(const TPixelPoint (&corners)[4], TPenJoinStyle join);
 
   bool Valid() const { return valid_; }
   // The pixels the fill and the outline reach.
@@ -27,13 +27,27 @@ class TOutlinedCell {
   void AddOutline(TAreaCoverage& stroke) const;
 
  private:
+  // Round joins are arcs of at most an eighth of a turn between corners (a chord then lies
+  // within 1/26 pixel of the arc), so a join takes at most 5 corners.
+  static constexpr int kMaxOuter = 4 * 5;
+  // Each of four cuts adds at most one corner.
+  static constexpr int kMaxInner = 8;
+
   void BuildOuter(TPenJoinStyle join);
   void BuildInner();
+  void AddOuter(const TPixelPoint& p) { outer_[static_cast<std::size_t>(outerCount_++)] = p; }
 
   bool valid_ = false;
-  std::vector<TPixelPoint> cell_;
-  std::vector<TPixelPoint> outer_;
-  std::vector<TPixelPoint> inner_;
+  // +1 or -1: the way the corners turn.
+  double turn_ = 1;
+  std::array<TPixelPoint, 4> cell_;
+  int cellCount_ = 0;
+  // Each side's unit normal pointing out of the cell.
+  std::array<TPixelPoint, 4> normals_;
+  std::array<TPixelPoint, kMaxOuter> outer_;
+  int outerCount_ = 0;
+  std::array<TPixelPoint, kMaxInner> inner_;
+  int innerCount_ = 0;
 };
 
 }  // namespace quil

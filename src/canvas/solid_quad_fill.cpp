@@ -31,18 +31,20 @@ uint32_t OpaquePixel(TColor c) {
 
 // The graphics library's compositing of an opaque colour through a coverage of c / 255: each
 // channel of the colour and of what lies below weighted and rounded on its own.
-uint32_t Mul255(uint32_t a, uint32_t b) {
-  const uint32_t t = a * b + 128;
-  return (t + (t >> 8)) >> 8;
+// The graphics library's compositing of an opaque colour through a coverage of c / 255: each
+// channel of the colour and of what lies below weighted and rounded on its own, two channels
+// at a time.
+inline uint32_t Mul255Pairs(uint32_t pairs, uint32_t c) {
+  uint32_t t = pairs * c + 0x800080u;
+  t = (t + ((t >> 8) & 0xFF00FFu)) >> 8;
+  return t & 0xFF00FFu;
 }
 
-uint32_t Over(uint32_t below, uint32_t color, uint32_t c) {
-  if (c == 0) return below;
-  if (c == 255) return color;
-  uint32_t result = 0;
-  for (int shift = 0; shift < 32; shift += 8)
-    result |= (Mul255((color >> shift) & 0xFF, c) + Mul255((below >> shift) & 0xFF, 255 - c)) << shift;
-  return result;
+inline uint32_t Over(uint32_t below, uint32_t color, uint32_t c) {
+  const uint32_t rest = 255 - c;
+  const uint32_t rb = Mul255Pairs(color & 0xFF00FFu, c) + Mul255Pairs(below & 0xFF00FFu, rest);
+  const uint32_t ag = Mul255Pairs((color >> 8) & 0xFF00FFu, c) + Mul255Pairs((below >> 8) & 0xFF00FFu, rest);
+  return rb | (ag << 8);
 }
 
 uint32_t CoverageLevel(float share) { return static_cast<uint32_t>(share * 255 + 0.5f); }
@@ -207,7 +209,7 @@ void TSolidQuadFill::FillKept() {
     for (const TKeptQuad& quad : kept_) {
       if (quad.FirstRow >= bottom || quad.EndRow <= top) continue;
       if (outline_)
-        ComposeOutlined(quad.Corners, quad.Pixel, top, bottom, buffers);
+        ComposeOutlined(OutlinedCell(quad.Corners), quad.Pixel, top, bottom, buffers);
       else
         FillRows(TAliasedQuad(quad.Corners, target_.Offset), quad.Pixel, top, bottom);
     }
@@ -389,16 +391,6 @@ void TSolidQuadFill::SetOutline(TColor penColor, TPenJoinStyle join) {
   smooth_ = false;
 }
 
-namespace {
-
-// The corners in pixels of the target's grid (before its whole-pixel origin).
-void PixelCorners(const TPoint (&corners)[4], TFixedOffset offset, TPixelPoint (&pixels)[4]) {
-  for (int i = 0; i < 4; ++i)
-    pixels[i] = {corners[i].X + offset.X / 256.0, corners[i].Y + offset.Y / 256.0};
-}
-
-}  // namespace
-
 bool TSolidQuadFill::OutlineInsideClip(const TPoint (&corners)[4], const TRect& pixelBounds) const {
   if (pixelBounds.Left < limit_.Left || pixelBounds.Top < limit_.Top || pixelBounds.Right > limit_.Right ||
       pixelBounds.Bottom > limit_.Bottom)
@@ -411,10 +403,16 @@ bool TSolidQuadFill::OutlineInsideClip(const TPoint (&corners)[4], const TRect& 
   return InsideRegion(grown);
 }
 
-void TSolidQuadFill::FillOutlined(const TPoint (&corners)[4], TColor color) {
+// The corners in pixels of the target's grid (before its whole-pixel origin).
+TOutlinedCell TSolidQuadFill::OutlinedCell(const TPoint (&corners)[4]) const {
   TPixelPoint pixels[4];
-  PixelCorners(corners, target_.Offset, pixels);
-  const TOutlinedCell cell(pixels, 4, outline_->Join);
+  for (int i = 0; i < 4; ++i)
+    pixels[i] = {corners[i].X + target_.Offset.X / 256.0, corners[i].Y + target_.Offset.Y / 256.0};
+  return TOutlinedCell(pixels, outline_->Join);
+}
+
+void TSolidQuadFill::FillOutlined(const TPoint (&corners)[4], TColor color) {
+  const TOutlinedCell cell = OutlinedCell(corners);
   if (!cell.Valid()) {
     Fallback(corners, color);
     return;
@@ -428,16 +426,13 @@ void TSolidQuadFill::FillOutlined(const TPoint (&corners)[4], TColor color) {
   if (threads_ > 1)
     Keep(corners, pixel, bounds.Top, bounds.Bottom);
   else
-    ComposeOutlined(corners, pixel, limit_.Top, limit_.Bottom, buffers_);
+    ComposeOutlined(cell, pixel, limit_.Top, limit_.Bottom, buffers_);
 }
 
 // The fill's coverage and then the outline's, pixel by pixel in the rows from top up to bottom,
 // as the canvas fills a path and then strokes it.
-void TSolidQuadFill::ComposeOutlined(const TPoint (&corners)[4], uint32_t pixel, int top, int bottom,
+void TSolidQuadFill::ComposeOutlined(const TOutlinedCell& cell, uint32_t pixel, int top, int bottom,
                                      TCoverageBuffers& buffers) {
-  TPixelPoint pixels[4];
-  PixelCorners(corners, target_.Offset, pixels);
-  const TOutlinedCell cell(pixels, 4, outline_->Join);
   TRect window = cell.PixelBounds();
   window.Top = std::max(window.Top, top);
   window.Bottom = std::min(window.Bottom, bottom);
@@ -446,16 +441,29 @@ void TSolidQuadFill::ComposeOutlined(const TPoint (&corners)[4], uint32_t pixel,
   buffers.Stroke.Reset(window);
   cell.AddFill(buffers.Fill);
   cell.AddOutline(buffers.Stroke);
-  buffers.Fill.Accumulate();
-  buffers.Stroke.Accumulate();
   const uint32_t pen = outline_->Pixel;
   for (int y = window.Top; y < window.Bottom; ++y) {
     uint32_t* row = data_ + static_cast<std::ptrdiff_t>(y + target_.Origin.Y) * stride_ + target_.Origin.X;
-    for (int x = window.Left; x < window.Right; ++x) {
-      const uint32_t fill = CoverageLevel(buffers.Fill.At(x, y));
-      const uint32_t stroke = CoverageLevel(buffers.Stroke.At(x, y));
-      if (fill == 0 && stroke == 0) continue;
-      row[x] = Over(Over(row[x], pixel, fill), pen, stroke);
+    const float* fillAreas = buffers.Fill.Areas(y);
+    const float* strokeAreas = buffers.Stroke.Areas(y);
+    float fillSum = 0, strokeSum = 0;
+    const TPixelSpan f = buffers.Fill.Span(y), s = buffers.Stroke.Span(y);
+    const int left = std::min(f.Left, s.Left), right = std::max(f.Right, s.Right);
+    for (int x = left, i = left - window.Left; x < right; ++x, ++i) {
+      fillSum += fillAreas[i];
+      strokeSum += strokeAreas[i];
+      const uint32_t fill = CoverageLevel(TAreaCoverage::Share(fillSum));
+      const uint32_t stroke = CoverageLevel(TAreaCoverage::Share(strokeSum));
+      if (stroke == 255) {
+        row[x] = pen;
+      } else if (stroke == 0) {
+        if (fill == 255)
+          row[x] = pixel;
+        else if (fill != 0)
+          row[x] = Over(row[x], pixel, fill);
+      } else {
+        row[x] = Over(fill == 0 ? row[x] : fill == 255 ? pixel : Over(row[x], pixel, fill), pen, stroke);
+      }
     }
   }
 }

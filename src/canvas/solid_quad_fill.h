@@ -11,6 +11,7 @@
 
 #include "canvas/aliased_quad.h"
 #include "canvas/area_coverage.h"
+#include "canvas/outlined_cell.h"
 #include "canvas/pen.h"
 #include "canvas/quil_region.h"
 #include "core/color.h"
@@ -99,7 +100,8 @@ class TSolidQuadFill {
     TAreaCoverage Fill;
     TAreaCoverage Stroke;
   };
-  void ComposeOutlined(const TPoint (&corners)[4], uint32_t pixel, int top, int bottom, TCoverageBuffers& buffers);
+  TOutlinedCell OutlinedCell(const TPoint (&corners)[4]) const;
+  void ComposeOutlined(const TOutlinedCell& cell, uint32_t pixel, int top, int bottom, TCoverageBuffers& buffers);
   void Keep(const TPoint (&corners)[4], uint32_t pixel, int firstRow, int endRow);
   void FillKept();
   // Smooth edges: pixels a batch left partly covered keep their samples until a later batch

@@ -116,7 +116,7 @@ TAreaCoverage Outline(const TOutlinedCell& cell) {
 // degrees, a column holds the square root of two.
 TEST(OutlinedCellTest, ASideOfTheOutlineCoversOnePenWidthAcrossIt) {
   const TPixelPoint corners[] = {{4.5, 3.25}, {30.5, 3.25}, {30.5, 20.75}, {4.5, 20.75}};
-  const TOutlinedCell box(corners, 4, jsRound);
+  const TOutlinedCell box(corners, jsRound);
   ASSERT_TRUE(box.Valid());
   const TAreaCoverage stroke = Outline(box);
   for (int x : {10, 17, 25}) {
@@ -135,7 +135,7 @@ TEST(OutlinedCellTest, ASideOfTheOutlineCoversOnePenWidthAcrossIt) {
     EXPECT_NEAR(stroke.At(4, y), 1, 1e-5) << "a side on a pixel centre covers that pixel";
   }
   const TPixelPoint diamond[] = {{20.5, 2.5}, {36.5, 18.5}, {20.5, 34.5}, {4.5, 18.5}};
-  const TAreaCoverage slanted = Outline(TOutlinedCell(diamond, 4, jsRound));
+  const TAreaCoverage slanted = Outline(TOutlinedCell(diamond, jsRound));
   for (int x : {9, 13, 16}) {
     double upper = 0;
     for (int y = slanted.Window().Top; y < 18; ++y) upper += slanted.At(x, y);
@@ -146,7 +146,7 @@ TEST(OutlinedCellTest, ASideOfTheOutlineCoversOnePenWidthAcrossIt) {
 // A 10 x 6 box: the outline covers the box grown by half a pixel less the box shrunk by half a
 // pixel, 11 x 7 - 9 x 5, less what the joins leave out of the grown box's corners: nothing for
 // mitres, a triangle of 1/8 each for bevels, a quarter square less a quarter disc each for round
-// joins (drawn as 16-sided polygons, a fiftieth of a pixel less). Its fill is the cell's area.
+// joins (drawn as octagons, a tenth of a pixel less in all). Its fill is the cell's area.
 TEST(OutlinedCellTest, OutlineAreaIsTheGrownCellLessTheShrunkOneAndTheJoinsCuts) {
   const TPixelPoint box[] = {{3.5, 4.5}, {13.5, 4.5}, {13.5, 10.5}, {3.5, 10.5}};
   struct TCase {
@@ -156,11 +156,11 @@ TEST(OutlinedCellTest, OutlineAreaIsTheGrownCellLessTheShrunkOneAndTheJoinsCuts)
   } cases[] = {
       {jsMitter, 0, 1e-4},
       {jsBevel, 4 * 0.125, 1e-4},
-      {jsRound, 4 * (0.25 - std::numbers::pi / 16), 0.03},
+      {jsRound, 4 * (0.25 - std::numbers::pi / 16), 0.1},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Join);
-    const TOutlinedCell cell(box, 4, c.Join);
+    const TOutlinedCell cell(box, c.Join);
     ASSERT_TRUE(cell.Valid());
     EXPECT_NEAR(Total(Outline(cell)), 11 * 7 - 9 * 5 - c.Cut, c.Tolerance);
     TAreaCoverage fill;
@@ -174,8 +174,8 @@ TEST(OutlinedCellTest, OutlineAreaIsTheGrownCellLessTheShrunkOneAndTheJoinsCuts)
 // With round joins the outline is what lies within half a pixel of the cell's sides: each pixel
 // against a count of 32 x 32 sample points, for a triangle with sharp and blunt corners.
 TEST(OutlinedCellTest, RoundJoinedOutlineIsWhatLiesWithinHalfAPixelOfTheSides) {
-  const TPixelPoint triangle[] = {{3.2, 3.7}, {17.9, 6.1}, {8.3, 15.4}};
-  const TOutlinedCell cell(triangle, 3, jsRound);
+  const TPixelPoint triangle[] = {{3.2, 3.7}, {17.9, 6.1}, {8.3, 15.4}, {8.3, 15.4}};
+  const TOutlinedCell cell(triangle, jsRound);
   ASSERT_TRUE(cell.Valid());
   const TAreaCoverage stroke = Outline(cell);
   const auto near = [&](double x, double y) {
@@ -201,7 +201,7 @@ TEST(OutlinedCellTest, RoundJoinedOutlineIsWhatLiesWithinHalfAPixelOfTheSides) {
 // A cell narrower than the pen: the outline covers all of it (nothing is taken out twice).
 TEST(OutlinedCellTest, ACellNarrowerThanThePenIsCoveredWhole) {
   const TPixelPoint sliver[] = {{2.5, 2.5}, {12.5, 2.5}, {12.5, 3.1}, {2.5, 3.1}};
-  const TOutlinedCell cell(sliver, 4, jsMitter);
+  const TOutlinedCell cell(sliver, jsMitter);
   ASSERT_TRUE(cell.Valid());
   EXPECT_NEAR(Total(Outline(cell)), 11 * 1.6, 1e-4);
 }
@@ -221,7 +221,7 @@ TEST(OutlinedCellTest, OnlyConvexCellsOfThreeOrMoreCornersAreValid) {
       {"a line", {{1, 1}, {3, 3}, {5, 5}, {7, 7}}, false},
       {"a point", {{4, 4}, {4, 4}, {4, 4}, {4, 4}}, false},
   };
-  for (const TCase& c : cases) EXPECT_EQ(TOutlinedCell(c.Corners, 4, jsRound).Valid(), c.Valid) << c.Name;
+  for (const TCase& c : cases) EXPECT_EQ(TOutlinedCell(c.Corners, jsRound).Valid(), c.Valid) << c.Name;
 }
 
 }  // namespace
