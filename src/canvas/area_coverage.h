@@ -21,9 +21,10 @@ struct TPixelPoint {
 
 // The exact share of each pixel of a window that closed polygons cover (their signed areas
 // summed, so a polygon added with the opposite sign takes its area out of one added before):
-// each edge leaves in the rows it crosses the area it adds left of itself, and a row's running
+// each edge leaves in the rows it crosses the area it adds right of itself, and a row's running
 // sum of those is the covered area of each pixel. Rows outside the window are left out, edges in
-// them cost nothing; every polygon must lie between the window's left and right sides.
+// them cost nothing; every polygon must lie within the window's columns, its rightmost point
+// left of the window's right side (an edge leaves area in the pixel after it).
 class TAreaCoverage {
  public:
   // The pixels from Left up to Right and from Top up to Bottom, all uncovered.

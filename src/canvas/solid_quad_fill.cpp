@@ -30,8 +30,6 @@ uint32_t OpaquePixel(TColor c) {
 }
 
 // The graphics library's compositing of an opaque colour through a coverage of c / 255: each
-// channel of the colour and of what lies below weighted and rounded on its own.
-// The graphics library's compositing of an opaque colour through a coverage of c / 255: each
 // channel of the colour and of what lies below weighted and rounded on its own, two channels
 // at a time.
 inline uint32_t Mul255Pairs(uint32_t pairs, uint32_t c) {
@@ -412,19 +410,25 @@ TOutlinedCell TSolidQuadFill::OutlinedCell(const TPoint (&corners)[4]) const {
 }
 
 void TSolidQuadFill::FillOutlined(const TPoint (&corners)[4], TColor color) {
+  // Corners far outside are left to the canvas before any pixel arithmetic sees them.
+  const TRect bounds = QuadBounds(corners);
+  if (bounds.Left < limit_.Left || bounds.Top < limit_.Top || bounds.Right > limit_.Right ||
+      bounds.Bottom > limit_.Bottom) {
+    Fallback(corners, color);
+    return;
+  }
   const TOutlinedCell cell = OutlinedCell(corners);
   if (!cell.Valid()) {
     Fallback(corners, color);
     return;
   }
-  const TRect bounds = cell.PixelBounds();
-  if (!OutlineInsideClip(corners, bounds)) {
+  if (!OutlineInsideClip(corners, cell.PixelBounds())) {
     Fallback(corners, color);
     return;
   }
   const uint32_t pixel = OpaquePixel(SystemColor(color));
   if (threads_ > 1)
-    Keep(corners, pixel, bounds.Top, bounds.Bottom);
+    Keep(corners, pixel, cell.PixelBounds().Top, cell.PixelBounds().Bottom);
   else
     ComposeOutlined(cell, pixel, limit_.Top, limit_.Bottom, buffers_);
 }
