@@ -14,8 +14,13 @@ void TAreaCoverage::Reset(const TRect& window) {
   spans_.assign(static_cast<std::size_t>(std::max(window.Height(), 0)), {INT_MAX, INT_MIN});
 }
 
-void TAreaCoverage::AddPolygon(const TPixelPoint* points, int count, double sign) {
-  for (int i = 0; i < count; ++i) AddEdge(points[i], points[(i + 1) % count], sign);
+void TAreaCoverage::AddPolygon(const TPixelPoint* points, int count, double sign, bool spans) {
+  for (int i = 0; i < count; ++i) {
+    if (spans)
+      AddEdge<true>(points[i], points[(i + 1) % count], sign);
+    else
+      AddEdge<false>(points[i], points[(i + 1) % count], sign);
+  }
 }
 
 namespace {
@@ -35,6 +40,7 @@ int CeilInt(float v) {
 // In each row the edge crosses, the part of it in that row (dy high) leaves dy times the share
 // of each pixel lying right of it: the pixels it passes take the trapezoids right of it, the
 // pixels right of those all of dy (carried by the running sum from the first one after it).
+template <bool Spans>
 void TAreaCoverage::AddEdge(TPixelPoint from, TPixelPoint to, double sign) {
   if (from.Y == to.Y) return;
   float direction = static_cast<float>(sign);
@@ -59,8 +65,10 @@ void TAreaCoverage::AddEdge(TPixelPoint from, TPixelPoint to, double sign) {
     const int x0i = FloorInt(x0);
     const float x0Floor = static_cast<float>(x0i);
     const int x1i = CeilInt(x1);
-    span->Left = std::min(span->Left, x0i);
-    span->Right = std::max(span->Right, std::min(std::max(x1i, x0i + 1), window_.Right));
+    if constexpr (Spans) {
+      span->Left = std::min(span->Left, x0i);
+      span->Right = std::max(span->Right, std::min(std::max(x1i, x0i + 1), window_.Right));
+    }
     if (x1i <= x0i + 1) {
       // Within one pixel: the share right of the edge's middle.
       const float middle = 0.5f * (x + xNext) - x0Floor;

@@ -29,7 +29,9 @@ class TAreaCoverage {
  public:
   // The pixels from Left up to Right and from Top up to Bottom, all uncovered.
   void Reset(const TRect& window);
-  void AddPolygon(const TPixelPoint* points, int count, double sign = 1);
+  // With spans off the rows' spans (Span) do not take the polygon in: for a polygon inside one
+  // added with them.
+  void AddPolygon(const TPixelPoint* points, int count, double sign = 1, bool spans = true);
   // Turns the areas into each pixel's covered share, 0 to 1.
   void Accumulate();
   // After Accumulate: the covered share of a pixel inside the window.
@@ -41,11 +43,12 @@ class TAreaCoverage {
   // left; their running sum, given to Share, is each pixel's covered share.
   const float* Areas(int y) const { return cells_.data() + static_cast<std::size_t>(y - window_.Top) * stride_; }
   static float Share(float runningSum) { return std::min(std::fabs(runningSum), 1.0f); }
-  // The pixels of a row the edges reached, Left up to Right (empty when none did): every pixel
-  // outside them is uncovered.
+  // The pixels of a row the edges of polygons added with spans reached, Left up to Right (empty
+  // when none did): outside them those polygons, and polygons inside them, cover nothing.
   TPixelSpan Span(int y) const { return spans_[static_cast<std::size_t>(y - window_.Top)]; }
 
  private:
+  template <bool Spans>
   void AddEdge(TPixelPoint from, TPixelPoint to, double sign);
 
   TRect window_;

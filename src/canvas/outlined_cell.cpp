@@ -137,11 +137,12 @@ TRect TOutlinedCell::PixelBounds() const {
           static_cast<int>(std::floor(bottom)) + 1};
 }
 
-void TOutlinedCell::AddFill(TAreaCoverage& fill) const { fill.AddPolygon(cell_.data(), cellCount_); }
+// The fill lies inside the outline's outer polygon, whose spans cover it.
+void TOutlinedCell::AddFill(TAreaCoverage& fill) const { fill.AddPolygon(cell_.data(), cellCount_, 1, false); }
 
 void TOutlinedCell::AddOutline(TAreaCoverage& stroke) const {
   stroke.AddPolygon(outer_.data(), outerCount_);
-  if (innerCount_ > 0) stroke.AddPolygon(inner_.data(), innerCount_, -1);
+  if (innerCount_ > 0) stroke.AddPolygon(inner_.data(), innerCount_, -1, false);
 }
 
 }  // namespace quil

@@ -22,7 +22,8 @@ class TOutlinedCell {
   bool Valid() const { return valid_; }
   // The pixels the fill and the outline reach.
   TRect PixelBounds() const;
-  // The cell's share of each pixel of fill's window, and the outline's of stroke's.
+  // The cell's share of each pixel of fill's window, and the outline's of stroke's; only the
+  // outline's rows have spans (Span), which hold the fill's too.
   void AddFill(TAreaCoverage& fill) const;
   void AddOutline(TAreaCoverage& stroke) const;
 

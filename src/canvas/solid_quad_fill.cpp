@@ -451,9 +451,9 @@ void TSolidQuadFill::ComposeOutlined(const TOutlinedCell& cell, uint32_t pixel, 
     const float* fillAreas = buffers.Fill.Areas(y);
     const float* strokeAreas = buffers.Stroke.Areas(y);
     float fillSum = 0, strokeSum = 0;
-    const TPixelSpan f = buffers.Fill.Span(y), s = buffers.Stroke.Span(y);
-    const int left = std::min(f.Left, s.Left), right = std::max(f.Right, s.Right);
-    for (int x = left, i = left - window.Left; x < right; ++x, ++i) {
+    // The outline's outer polygon holds the fill.
+    const TPixelSpan span = buffers.Stroke.Span(y);
+    for (int x = span.Left, i = span.Left - window.Left; x < span.Right; ++x, ++i) {
       fillSum += fillAreas[i];
       strokeSum += strokeAreas[i];
       const uint32_t fill = CoverageLevel(TAreaCoverage::Share(fillSum));
