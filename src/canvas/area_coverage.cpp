@@ -55,16 +55,20 @@ void TAreaCoverage::AddEdge(TPixelPoint from, TPixelPoint to, double sign) {
   float x = static_cast<float>(from.X + (double(top) - from.Y) * dxdy);
   const int firstRow = FloorInt(top);
   const int endRow = CeilInt(bottom);
-  float* line = cells_.data() + static_cast<std::size_t>(firstRow - window_.Top) * stride_ - window_.Left;
+  float* line = cells_.data() + static_cast<std::size_t>(firstRow - window_.Top) * stride_;
   TPixelSpan* span = spans_.data() + (firstRow - window_.Top);
+  const float left = static_cast<float>(window_.Left), right = static_cast<float>(window_.Right);
   for (int row = firstRow; row < endRow; ++row, line += stride_, ++span) {
     const float dy = std::min(float(row + 1), bottom) - std::max(float(row), top);
     const float xNext = x + dxdy * dy;
     const float d = dy * direction;
-    const float x0 = std::min(x, xNext), x1 = std::max(x, xNext);
+    // Rounding may carry a crossing a hair past the window's sides, which the polygon lies within.
+    const float x0 = std::max(std::min(x, xNext), left), x1 = std::min(std::max(x, xNext), right);
     const int x0i = FloorInt(x0);
     const float x0Floor = static_cast<float>(x0i);
     const int x1i = CeilInt(x1);
+    // Indices into the row from the window's left.
+    const int i0 = x0i - window_.Left, i1 = x1i - window_.Left;
     if constexpr (Spans) {
       span->Left = std::min(span->Left, x0i);
       span->Right = std::max(span->Right, std::min(std::max(x1i, x0i + 1), window_.Right));
@@ -72,25 +76,25 @@ void TAreaCoverage::AddEdge(TPixelPoint from, TPixelPoint to, double sign) {
     if (x1i <= x0i + 1) {
       // Within one pixel: the share right of the edge's middle.
       const float middle = 0.5f * (x + xNext) - x0Floor;
-      line[x0i] += d - d * middle;
-      line[x0i + 1] += d * middle;
+      line[i0] += d - d * middle;
+      line[i0 + 1] += d * middle;
     } else {
       const float s = 1.0f / (x1 - x0);
       const float x0f = x0 - x0Floor;
       const float a0 = 0.5f * s * (1 - x0f) * (1 - x0f);
       const float x1f = x1 - static_cast<float>(x1i) + 1;
       const float am = 0.5f * s * x1f * x1f;
-      line[x0i] += d * a0;
+      line[i0] += d * a0;
       if (x1i == x0i + 2) {
-        line[x0i + 1] += d * (1 - a0 - am);
+        line[i0 + 1] += d * (1 - a0 - am);
       } else {
         const float a1 = s * (1.5f - x0f);
-        line[x0i + 1] += d * (a1 - a0);
-        for (int xi = x0i + 2; xi < x1i - 1; ++xi) line[xi] += d * s;
+        line[i0 + 1] += d * (a1 - a0);
+        for (int i = i0 + 2; i < i1 - 1; ++i) line[i] += d * s;
         const float a2 = a1 + static_cast<float>(x1i - x0i - 3) * s;
-        line[x1i - 1] += d * (1 - a2 - am);
+        line[i1 - 1] += d * (1 - a2 - am);
       }
-      line[x1i] += d * am;
+      line[i1] += d * am;
     }
     x = xNext;
   }
