@@ -206,6 +206,28 @@ TEST(OutlinedCellTest, ACellNarrowerThanThePenIsCoveredWhole) {
   EXPECT_NEAR(Total(Outline(cell)), 11 * 1.6, 1e-4);
 }
 
+// Cells on half-pixel positions, summed in the outline's own bounds, whose sides they touch:
+// every pixel of the fill is in the window and none is counted twice.
+TEST(OutlinedCellTest, AFillSummedInTheCellsOwnBoundsKeepsItsArea) {
+  std::mt19937 rng(31337);
+  std::uniform_int_distribution<int> half(0, 80);
+  int cells = 0;
+  while (cells < 500) {
+    TPixelPoint corners[4];
+    for (TPixelPoint& p : corners) p = {half(rng) / 2.0, half(rng) / 2.0};
+    const TOutlinedCell cell(corners, jsRound);
+    if (!cell.Valid()) continue;
+    ++cells;
+    TAreaCoverage fill;
+    fill.Reset(cell.PixelBounds());
+    cell.AddFill(fill);
+    fill.Accumulate();
+    double twice = 0;
+    for (int i = 0; i < 4; ++i) twice += corners[i].X * corners[(i + 1) % 4].Y - corners[(i + 1) % 4].X * corners[i].Y;
+    ASSERT_NEAR(Total(fill), std::fabs(twice) / 2, 1e-3 + 1e-5 * std::fabs(twice)) << "cell " << cells;
+  }
+}
+
 TEST(OutlinedCellTest, OnlyConvexCellsOfThreeOrMoreCornersAreValid) {
   struct TCase {
     const char* Name;
