@@ -1,6 +1,7 @@
 # The 3D canvas: view options, projection, clipping regions and the plain Cairo canvas.
 target_sources(chart_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/aliased_quad.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/area_coverage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/blending_scope.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cairo_raster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cairo_raster_text.cpp
@@ -13,6 +14,7 @@ target_sources(chart_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gradient_steps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_ops.cpp
   ${CMAKE_CURRENT_LIST_DIR}/opaque_png.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outlined_cell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pixel_writer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/projection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/quil_blend.cpp

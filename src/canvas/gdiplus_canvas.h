@@ -276,6 +276,7 @@ class TGDIPlusCanvas : public TQuilCanvas3D {
   bool InsideConvexClip(const TPoint* points, int count);
   // Whether the graphics object clips to nothing but its surface.
   bool Unclipped() const;
+  bool OutlinesDirectly();
   void CheckXorCanvas();
   void InternalTextOut(double x, double y, const std::string& text, TColor color);
   TGPBrush TextBrush(TColor color, TPointFloat p, const std::string& text);

@@ -52,8 +52,18 @@ std::optional<TQuilRegion> PixelClip(cairo_t* cr, const TQuadFillTarget& target)
 
 }  // namespace
 
+// A smoothed outline the direct fill draws as this canvas strokes it: solid, one pixel wide, an
+// opaque plain colour, drawn over what lies below.
+bool TGDIPlusCanvas::OutlinesDirectly() {
+  const TQuilPen& pen = Pen();
+  return graphics_->Smoothing() && pen.Width() == 1 && pen.Style() == psSolid && !pen.SmallDots() &&
+         pen.Mode() == pmCopy && !pen.FillOrNull() && !pen.IsGradientVisible() && (pen.Color() >> 24) == 0;
+}
+
 std::unique_ptr<TSolidQuadFill> TGDIPlusCanvas::SolidQuadFill() {
-  if (!graphics_ || graphics_->Smoothing() || PenDraws() || transparency_ != 255) return nullptr;
+  if (!graphics_ || transparency_ != 255) return nullptr;
+  const bool outlined = PenDraws();
+  if (outlined ? !OutlinesDirectly() : graphics_->Smoothing()) return nullptr;
   const TQuilBrush& brush = Brush();
   if (brush.Style() != bsSolid || brush.Color() == clNone || brush.Bitmap() || brush.HasGraphic() || brush.HasGradient())
     return nullptr;
@@ -66,10 +76,12 @@ std::unique_ptr<TSolidQuadFill> TGDIPlusCanvas::SolidQuadFill() {
     if (!convexClip_) return nullptr;
     clip.ConvexPolygon = *convexClip_;
   }
-  return std::make_unique<TSolidQuadFill>(*target, std::move(clip), [this](const TPoint (&corners)[4], TColor color) {
+  auto fill = std::make_unique<TSolidQuadFill>(*target, std::move(clip), [this](const TPoint (&corners)[4], TColor color) {
     Brush().SetColor(color);
     Polygon(corners, 4);
   });
+  if (outlined) fill->SetOutline(Pen().Color(), Pen().JoinStyle());
+  return fill;
 }
 
 }  // namespace quil

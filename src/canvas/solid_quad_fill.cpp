@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "canvas/outlined_cell.h"
 #include "core/parallel_parts.h"
 
 namespace quil {
@@ -27,6 +28,29 @@ TRect Intersection(const TRect& a, const TRect& b) {
 uint32_t OpaquePixel(TColor c) {
   return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
+
+// The graphics library's compositing of an opaque colour through a coverage of c / 255: each
+// channel of the colour and of what lies below weighted and rounded on its own, two channels
+// at a time.
+inline uint32_t Mul255Pairs(uint32_t pairs, uint32_t c) {
+  uint32_t t = pairs * c + 0x800080u;
+  t = (t + ((t >> 8) & 0xFF00FFu)) >> 8;
+  return t & 0xFF00FFu;
+}
+
+inline uint32_t Over(uint32_t below, uint32_t color, uint32_t c) {
+  const uint32_t rest = 255 - c;
+  const uint32_t rb = Mul255Pairs(color & 0xFF00FFu, c) + Mul255Pairs(below & 0xFF00FFu, rest);
+  const uint32_t ag = Mul255Pairs((color >> 8) & 0xFF00FFu, c) + Mul255Pairs((below >> 8) & 0xFF00FFu, rest);
+  return rb | (ag << 8);
+}
+
+uint32_t CoverageLevel(float share) { return static_cast<uint32_t>(share * 255 + 0.5f); }
+
+// Margins around an outline that keep its pixels clear of the clip's anti-aliased sides: the pen's
+// half width, the pixel a coverage reaches past it, and one pixel more.
+constexpr double kOutlineClipMargin = 2.5;
+constexpr int kOutlineRegionMargin = 2;
 
 int64_t Turn(const TPoint& o, const TPoint& a, const TPoint& b) {
   return (int64_t(a.X) - o.X) * (int64_t(b.Y) - o.Y) - (int64_t(a.Y) - o.Y) * (int64_t(b.X) - o.X);
@@ -113,7 +137,7 @@ bool TSolidQuadFill::InsideRegion(const TRect& cornerBounds) const {
 
 // A pixel or more inside each side: the polygon may have been clipped while integer coordinates
 // lay half a pixel elsewhere.
-bool TSolidQuadFill::InsidePolygon(const TPoint (&corners)[4]) const {
+bool TSolidQuadFill::InsidePolygon(const TPoint (&corners)[4], double margin) const {
   const std::vector<TPoint>& p = clip_.ConvexPolygon;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const TPoint& a = p[i];
@@ -122,7 +146,7 @@ bool TSolidQuadFill::InsidePolygon(const TPoint (&corners)[4]) const {
     const double length2 = double(b.X - a.X) * (b.X - a.X) + double(b.Y - a.Y) * (b.Y - a.Y);
     for (const TPoint& c : corners) {
       const double turn = double(Turn(a, b, c)) * polygonTurn_;
-      if (turn <= 0 || turn * turn <= length2) return false;
+      if (turn <= 0 || turn * turn <= margin * margin * length2) return false;
     }
   }
   return true;
@@ -179,9 +203,14 @@ void TSolidQuadFill::FillKept() {
   RunParts(bands, [&](int band) {
     const int top = keptTop_ + static_cast<int>(int64_t(rows) * band / bands);
     const int bottom = keptTop_ + static_cast<int>(int64_t(rows) * (band + 1) / bands);
-    for (const TKeptQuad& quad : kept_)
-      if (quad.FirstRow < bottom && quad.EndRow > top)
+    TCoverageBuffers buffers;
+    for (const TKeptQuad& quad : kept_) {
+      if (quad.FirstRow >= bottom || quad.EndRow <= top) continue;
+      if (outline_)
+        ComposeOutlined(OutlinedCell(quad.Corners), quad.Pixel, top, bottom, buffers);
+      else
         FillRows(TAliasedQuad(quad.Corners, target_.Offset), quad.Pixel, top, bottom);
+    }
   });
   kept_.clear();
   keptTop_ = INT_MAX;
@@ -321,6 +350,10 @@ void TSolidQuadFill::Fill(const TPoint (&corners)[4], TColor color) {
     Fallback(corners, color);
     return;
   }
+  if (outline_) {
+    FillOutlined(corners, color);
+    return;
+  }
   if (smooth_) {
     const TRect samples{bounds.Left * kSmoothSamples, bounds.Top * kSmoothSamples, bounds.Right * kSmoothSamples,
                         bounds.Bottom * kSmoothSamples};
@@ -349,6 +382,95 @@ void TSolidQuadFill::Fill(const TPoint (&corners)[4], TColor color) {
     Keep(corners, pixel, firstRow, endRow);
   else
     FillRows(TAliasedQuad(corners, target_.Offset), pixel, limit_.Top, limit_.Bottom);
+}
+
+void TSolidQuadFill::SetOutline(TColor penColor, TPenJoinStyle join) {
+  outline_ = TOutline{OpaquePixel(SystemColor(penColor)), join};
+  smooth_ = false;
+}
+
+bool TSolidQuadFill::OutlineInsideClip(const TPoint (&corners)[4], const TRect& pixelBounds) const {
+  if (pixelBounds.Left < limit_.Left || pixelBounds.Top < limit_.Top || pixelBounds.Right > limit_.Right ||
+      pixelBounds.Bottom > limit_.Bottom)
+    return false;
+  if (!cutByClip_) return true;
+  if (!clip_.Region) return InsidePolygon(corners, kOutlineClipMargin);
+  TRect grown = QuadBounds(corners);
+  grown = {grown.Left - kOutlineRegionMargin, grown.Top - kOutlineRegionMargin, grown.Right + kOutlineRegionMargin,
+           grown.Bottom + kOutlineRegionMargin};
+  return InsideRegion(grown);
+}
+
+// The corners in pixels of the target's grid (before its whole-pixel origin).
+TOutlinedCell TSolidQuadFill::OutlinedCell(const TPoint (&corners)[4]) const {
+  TPixelPoint pixels[4];
+  for (int i = 0; i < 4; ++i)
+    pixels[i] = {corners[i].X + target_.Offset.X / 256.0, corners[i].Y + target_.Offset.Y / 256.0};
+  return TOutlinedCell(pixels, outline_->Join);
+}
+
+void TSolidQuadFill::FillOutlined(const TPoint (&corners)[4], TColor color) {
+  // Corners far outside are left to the canvas before any pixel arithmetic sees them.
+  const TRect bounds = QuadBounds(corners);
+  if (bounds.Left < limit_.Left || bounds.Top < limit_.Top || bounds.Right > limit_.Right ||
+      bounds.Bottom > limit_.Bottom) {
+    Fallback(corners, color);
+    return;
+  }
+  const TOutlinedCell cell = OutlinedCell(corners);
+  if (!cell.Valid()) {
+    Fallback(corners, color);
+    return;
+  }
+  if (!OutlineInsideClip(corners, cell.PixelBounds())) {
+    Fallback(corners, color);
+    return;
+  }
+  const uint32_t pixel = OpaquePixel(SystemColor(color));
+  if (threads_ > 1)
+    Keep(corners, pixel, cell.PixelBounds().Top, cell.PixelBounds().Bottom);
+  else
+    ComposeOutlined(cell, pixel, limit_.Top, limit_.Bottom, buffers_);
+}
+
+// The fill's coverage and then the outline's, pixel by pixel in the rows from top up to bottom,
+// as the canvas fills a path and then strokes it.
+void TSolidQuadFill::ComposeOutlined(const TOutlinedCell& cell, uint32_t pixel, int top, int bottom,
+                                     TCoverageBuffers& buffers) {
+  TRect window = cell.PixelBounds();
+  window.Top = std::max(window.Top, top);
+  window.Bottom = std::min(window.Bottom, bottom);
+  if (window.Top >= window.Bottom) return;
+  buffers.Fill.Reset(window);
+  buffers.Stroke.Reset(window);
+  cell.AddFill(buffers.Fill);
+  cell.AddOutline(buffers.Stroke);
+  const uint32_t pen = outline_->Pixel;
+  for (int y = window.Top; y < window.Bottom; ++y) {
+    uint32_t* row = data_ + static_cast<std::ptrdiff_t>(y + target_.Origin.Y) * stride_ + target_.Origin.X;
+    const float* fillAreas = buffers.Fill.Areas(y);
+    const float* strokeAreas = buffers.Stroke.Areas(y);
+    float fillSum = 0, strokeSum = 0;
+    // The outline's outer polygon holds the fill.
+    const TPixelSpan span = buffers.Stroke.Span(y);
+    if (span.Left >= span.Right) continue;
+    for (int x = span.Left, i = span.Left - window.Left; x < span.Right; ++x, ++i) {
+      fillSum += fillAreas[i];
+      strokeSum += strokeAreas[i];
+      const uint32_t fill = CoverageLevel(TAreaCoverage::Share(fillSum));
+      const uint32_t stroke = CoverageLevel(TAreaCoverage::Share(strokeSum));
+      if (stroke == 255) {
+        row[x] = pen;
+      } else if (stroke == 0) {
+        if (fill == 255)
+          row[x] = pixel;
+        else if (fill != 0)
+          row[x] = Over(row[x], pixel, fill);
+      } else {
+        row[x] = Over(fill == 0 ? row[x] : fill == 255 ? pixel : Over(row[x], pixel, fill), pen, stroke);
+      }
+    }
+  }
 }
 
 }  // namespace quil

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "canvas/aliased_quad.h"
+#include "canvas/area_coverage.h"
+#include "canvas/outlined_cell.h"
+#include "canvas/pen.h"
 #include "canvas/quil_region.h"
 #include "core/color.h"
 
@@ -68,7 +71,15 @@ class TSolidQuadFill {
   // every sample belongs to one quadrilateral: neighbours leave no seam between them and nothing
   // shows through. Inside the clip's pixels; quadrilaterals are kept and filled in batches as
   // with several threads, the last by Finish().
-  void SetSmoothEdges(bool smooth) { smooth_ = smooth; }
+  // (Not with outlines.)
+  void SetSmoothEdges(bool smooth) { smooth_ = smooth && !outline_; }
+  // Outlines: each quadrilateral is filled and then outlined by a solid pen one pixel wide, both
+  // anti-aliased, as the anti-aliased canvas fills and strokes a polygon: the pixels take the
+  // exact share of their area the fill and the outline cover (TOutlinedCell), composed in 8 bits
+  // as the graphics library composes a coverage mask. Quadrilaterals that are not convex, and
+  // those whose outline comes within two pixels of the clip's sides or leaves the clip's
+  // rectangle, go to the fallback. Set before the first Fill.
+  void SetOutline(TColor penColor, TPenJoinStyle join);
   void Finish() { FillKept(); }
   // How many quadrilaterals went to the fallback so far.
   int Fallbacks() const { return fallbacks_; }
@@ -79,9 +90,18 @@ class TSolidQuadFill {
   bool InsideRegion(const TRect& cornerBounds) const;
   bool InsideSpans(int y, const TRect& cornerBounds) const;
   // Whether every corner lies a pixel or more inside the convex clip polygon.
-  bool InsidePolygon(const TPoint (&corners)[4]) const;
+  bool InsidePolygon(const TPoint (&corners)[4], double margin = 1) const;
   void PrepareInside();
   void FillRows(const TAliasedQuad& quad, uint32_t pixel, int top, int bottom);
+  void FillOutlined(const TPoint (&corners)[4], TColor color);
+  bool OutlineInsideClip(const TPoint (&corners)[4], const TRect& pixelBounds) const;
+  // The coverage buffers a thread composes its cells with.
+  struct TCoverageBuffers {
+    TAreaCoverage Fill;
+    TAreaCoverage Stroke;
+  };
+  TOutlinedCell OutlinedCell(const TPoint (&corners)[4]) const;
+  void ComposeOutlined(const TOutlinedCell& cell, uint32_t pixel, int top, int bottom, TCoverageBuffers& buffers);
   void Keep(const TPoint (&corners)[4], uint32_t pixel, int firstRow, int endRow);
   void FillKept();
   // Smooth edges: pixels a batch left partly covered keep their samples until a later batch
@@ -126,6 +146,12 @@ class TSolidQuadFill {
   };
   int threads_ = 1;
   bool smooth_ = false;
+  struct TOutline {
+    uint32_t Pixel = 0;
+    TPenJoinStyle Join = jsRound;
+  };
+  std::optional<TOutline> outline_;
+  TCoverageBuffers buffers_;
   // Smooth edges, by band of kSmoothBandRows rows from limit_'s top.
   std::vector<TPartialBand> partial_;
   // The columns the kept quadrilaterals reach (smooth edges).

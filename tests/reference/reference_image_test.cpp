@@ -103,6 +103,29 @@ TEST_P(ReferenceImage, MatchesItsReference) {
                   << "; the drawn picture: " << drawn.string();
 }
 
+// The surfaces with outlined cells were drawn on the anti-aliased canvas by the graphics library's
+// fill and stroke of each cell until the direct fill learnt to outline; those pictures stay
+// under images/stroked/, and the direct fill's pictures must be the same up to anti-aliasing.
+class StrokedOutlines : public ::testing::TestWithParam<TReferenceCase> {};
+
+std::vector<TReferenceCase> StrokedCases() {
+  std::vector<TReferenceCase> cases;
+  for (const TReferenceCase& c : AllCases())
+    if (fs::exists(fs::path(QUIL_REFERENCE_DIR) / "stroked" / (c.Name() + ".png"))) cases.push_back(c);
+  return cases;
+}
+
+TEST_P(StrokedOutlines, DirectFillDrawsTheStrokedPictureUpToAntiAliasing) {
+  const TReferenceCase& c = GetParam();
+  const TBitmap stroked = TBitmap::FromPNGFile((fs::path(QUIL_REFERENCE_DIR) / "stroked" / (c.Name() + ".png")).string());
+  const TAntiAliasedDifference d = CompareUpToAntiAliasing(Draw(c), stroked);
+  EXPECT_TRUE(d.Passes()) << c.Name() << ": blurred " << d.Blurred << ", neighbourhood " << d.Neighbourhood
+                          << ", mean " << d.Mean;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, StrokedOutlines, ::testing::ValuesIn(StrokedCases()),
+                         [](const ::testing::TestParamInfo<TReferenceCase>& info) { return info.param.Name(); });
+
 INSTANTIATE_TEST_SUITE_P(Pictures, ReferenceImage, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<TReferenceCase>& info) { return info.param.Name(); });
 

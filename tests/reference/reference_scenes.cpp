@@ -76,11 +76,22 @@ TReferenceScene DenseOutlinesScene() {
           }};
 }
 
+// The main chart with a coarse surface, large: every cell's outline is seen on its own, its
+// sides at many slopes, so that a line's thickness and smoothness show.
+TReferenceScene CoarseOutlinesScene() {
+  return {"main_chart_coarse_outlines", 640, 480, [] {
+            std::unique_ptr<TForm> form = CreateMainForm();
+            Fill(*dynamic_cast<TSurfaceSeries*>(form->FindComponent("Series1")), 20);
+            return form;
+          }};
+}
+
 std::vector<TReferenceScene> MakeScenes() {
   return {
       MainChartScene("main_chart", false),
       MainChartScene("main_chart_surface", true),
       DenseOutlinesScene(),
+      CoarseOutlinesScene(),
       // The main window's chart at the size its window shows it, as the program opens without a file.
       MainChartScene("main_window_chart", false, 913, 705),
       SurfaceScene("surface_front", [](ROvede&, TSurfaceSeries&) {}),

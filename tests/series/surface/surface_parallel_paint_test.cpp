@@ -42,7 +42,7 @@ class SurfaceParallelPaintTest : public SurfaceChart {
   }
 
   // 150 x 150 points: enough to share the points and the cells out among the threads.
-  void ExpectSamePicturesInEveryCase();
+  void ExpectSamePicturesInEveryCase(bool outlined = false);
 };
 
 // Views that walk the cells differently (sorted far to near from the front and from behind, by
@@ -100,8 +100,8 @@ const TParallelCase kParallelCases[] = {
      }},
 };
 
-void SurfaceParallelPaintTest::ExpectSamePicturesInEveryCase() {
-  series.Pen().SetVisible(false);
+void SurfaceParallelPaintTest::ExpectSamePicturesInEveryCase(bool outlined) {
+  series.Pen().SetVisible(outlined);
   for (const TParallelCase& c : kParallelCases) {
     SCOPED_TRACE(c.Name);
     TView3DOptions& view = chart.View3DOptions();
@@ -126,6 +126,12 @@ TEST_F(SurfaceParallelPaintTest, SeveralThreadsPaintThePixelsOfOneOnThePlainCanv
 TEST_F(SurfaceParallelPaintTest, SeveralThreadsPaintThePixelsOfOneOnTheAntiAliasedCanvas) {
   UseAntiAliasedCanvas();
   ExpectSamePicturesInEveryCase();
+}
+
+// Outlined cells, which the anti-aliased canvas fills and outlines straight into its rows.
+TEST_F(SurfaceParallelPaintTest, SeveralThreadsPaintThePixelsOfOneWithOutlinedCellsOnTheAntiAliasedCanvas) {
+  UseAntiAliasedCanvas();
+  ExpectSamePicturesInEveryCase(true);
 }
 
 int Different(const TBitmap& a, const TBitmap& b) {
