@@ -19,7 +19,10 @@ TQuilCanvas3D::TQuilCanvas3D(std::unique_ptr<TRasterBackend> backend) : raster_(
   InitBackendState();
 }
 
-TQuilCanvas3D::~TQuilCanvas3D() { raster_->SetTarget(nullptr); }
+TQuilCanvas3D::~TQuilCanvas3D() {
+  raster_->SetTarget(nullptr);
+  ForgetClips(this);
+}
 
 void TQuilCanvas3D::InitBackendState() {
   DoChangedPen();
@@ -31,6 +34,7 @@ void TQuilCanvas3D::SetCanvas(TDeviceContext* canvas) {
   TCanvas3D::SetCanvas(canvas);
   raster_->SetTarget(canvas);
   clip_.reset();
+  ForgetClips(this);
 }
 
 void TQuilCanvas3D::DoChangedBrush(TQuilBrush& brush) {
@@ -189,7 +193,7 @@ void TQuilCanvas3D::ApplyClip() { raster_->SetClipRegion(clip_ ? &*clip_ : nullp
 // combine: 0 intersect, 1 exclusive or, 2 difference.
 void TQuilCanvas3D::PushClip(TQuilRegion region, int combine) {
   TQuilRegion base = clip_ ? *clip_ : TQuilRegion::FromRect(SurfaceLimit(), SurfaceLimit());
-  if (clip_) ClipHistory().push_back(*clip_);
+  if (clip_) ClipHistory().push_back({this, *clip_});
   switch (combine) {
     case 1: base.Xor(region); break;
     case 2: base.Subtract(region); break;
@@ -214,13 +218,7 @@ void TQuilCanvas3D::ClipPolygon(const TPoint* points, int numPoints, bool diffRe
 }
 
 void TQuilCanvas3D::UnClipRectangle() {
-  auto& history = ClipHistory();
-  if (history.empty()) {
-    clip_.reset();
-  } else {
-    clip_ = std::move(history.back());
-    history.pop_back();
-  }
+  clip_ = PopClip(this);
   ApplyClip();
 }
 

@@ -126,6 +126,47 @@ TEST_F(Canvas3D, ClipsNestAsAStack) {
   EXPECT_EQ(Pixel(5, 5), clRed);
 }
 
+// Clips of several canvases nest on one stack; each canvas gets back only its own regions, and
+// one that went away with clips still open leaves none for another to take.
+TEST_F(Canvas3D, ACanvasRestoresOnlyTheClipsItSaved) {
+  Start();
+  DeleteClipHistory();
+  {
+    TView3DOptions otherOptions;
+    TQuilCanvas3D other;
+    other.InitWindow(nullptr, &otherOptions, clWhite, false, {0, 0, 50, 40});
+    other.ClipRectangle({1, 1, 40, 30});
+    other.ClipRectangle({2, 2, 30, 20});
+    canvas->ClipRectangle({10, 10, 100, 100});
+    other.ClipRectangle({3, 3, 20, 10});
+    canvas->ClipRectangle({20, 20, 120, 120});
+    other.UnClipRectangle();
+    ASSERT_NE(other.ClipRegion(), nullptr);
+    EXPECT_EQ(other.ClipRegion()->Bounds(), (TRect{2, 2, 30, 20}));
+  }
+  canvas->UnClipRectangle();
+  ASSERT_NE(canvas->ClipRegion(), nullptr);
+  EXPECT_EQ(canvas->ClipRegion()->Bounds(), (TRect{10, 10, 100, 100}));
+  canvas->UnClipRectangle();
+  EXPECT_EQ(canvas->ClipRegion(), nullptr);
+  EXPECT_TRUE(ClipHistory().empty());
+}
+
+// A drawing that ended with clips open (a failure half-way, say) leaves the next one unclipped.
+TEST_F(Canvas3D, ANewDrawingForgetsTheClipsTheLastOneLeftOpen) {
+  Start();
+  DeleteClipHistory();
+  canvas->ClipRectangle({10, 10, 100, 100});
+  canvas->ClipRectangle({20, 20, 120, 120});
+  canvas->InitWindow(nullptr, &options, clWhite, true, {0, 0, 200, 150});
+  canvas->ClipRectangle({30, 30, 60, 60});
+  canvas->UnClipRectangle();
+  EXPECT_EQ(canvas->ClipRegion(), nullptr);
+  canvas->Brush().SetColor(clRed);
+  canvas->FillRect({0, 0, 200, 150});
+  EXPECT_EQ(Pixel(5, 5), clRed);
+}
+
 TEST_F(Canvas3D, InvertedEllipseAndDifferenceClipsByPixels) {
   Start();
   DeleteClipHistory();
