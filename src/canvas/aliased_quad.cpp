@@ -18,6 +18,22 @@ int64_t FloorDiv(int64_t n, int64_t d) {
   return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
+// The same for d > 0, by the floating-point unit, whose division is much faster than the
+// integer one; the quotient it rounds is put right from the remainder, exactly while n and d
+// are below 2^52.
+int64_t FloorDivPositive(int64_t n, int64_t d) {
+  constexpr int64_t kExact = int64_t(1) << 52;
+  if (n <= -kExact || n >= kExact || d >= kExact) return FloorDiv(n, d);
+  // Truncated towards zero and rounded: within one of the floor.
+  int64_t q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+  const int64_t r = n - q * d;
+  if (r < 0)
+    --q;
+  else if (r >= d)
+    ++q;
+  return q;
+}
+
 int64_t Cross(const TPoint& o, const TPoint& a, const TPoint& b) {
   return (int64_t(a.X) - o.X) * (int64_t(b.Y) - o.Y) - (int64_t(a.Y) - o.Y) * (int64_t(b.X) - o.X);
 }
@@ -108,17 +124,26 @@ bool QuadCrossesItself(const TPoint (&corners)[4]) {
 int TAliasedQuad::Runs(int y, int left, int right, TPixelRun (&runs)[2]) const {
   int xs[4];
   int n = 0;
+  // The outermost crossings as well, so that the usual two crossings need not be read back.
+  int lowest = right, highest = left;
   const int64_t sampleY = y * kOne + kHalfDown;
   for (int i = 0; i < count_; ++i) {
     const TEdge& e = edges_[i];
     if (y < e.Top || y >= e.Bottom) continue;
-    const int64_t x = e.Dx == 0 ? e.X1 : e.X1 + FloorDiv((sampleY - e.Y1) * e.Dx, e.Dy);
-    xs[n++] = std::clamp(RoundDown(x), left, right);
+    const int64_t x = e.Dx == 0 ? e.X1 : e.X1 + FloorDivPositive((sampleY - e.Y1) * e.Dx, e.Dy);
+    const int crossing = std::clamp(RoundDown(x), left, right);
+    xs[n++] = crossing;
+    lowest = std::min(lowest, crossing);
+    highest = std::max(highest, crossing);
   }
   // Every row is crossed by an even number of edges of a closed outline.
+  if (n < 2) return 0;
+  if (n == 2) {
+    runs[0] = {lowest, highest};
+    return 1;
+  }
   for (int i = 1; i < n; ++i)
     for (int j = i; j > 0 && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
-  if (n < 2) return 0;
   runs[0] = {xs[0], xs[1]};
   if (n < 4) return 1;
   // The rasteriser closes a run only when the next one starts more than one pixel further on.

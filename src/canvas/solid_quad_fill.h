@@ -5,11 +5,12 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "canvas/aliased_quad.h"
+#include "canvas/pixel_samples.h"
 #include "canvas/quil_region.h"
 #include "core/color.h"
 
@@ -67,7 +68,8 @@ class TSolidQuadFill {
   // pixel takes the mean of its samples, so edges against what lies behind are smoothed, while
   // every sample belongs to one quadrilateral: neighbours leave no seam between them and nothing
   // shows through. Inside the clip's pixels; quadrilaterals are kept and filled in batches as
-  // with several threads, the last by Finish().
+  // with several threads, the last by Finish(). Pixels left partly covered keep their samples
+  // from one batch to the next, also across LetCanvasDraw and the fallback.
   void SetSmoothEdges(bool smooth) { smooth_ = smooth; }
   void Finish() { FillKept(); }
   // How many quadrilaterals went to the fallback so far.
@@ -84,14 +86,7 @@ class TSolidQuadFill {
   void FillRows(const TAliasedQuad& quad, uint32_t pixel, int top, int bottom);
   void Keep(const TPoint (&corners)[4], uint32_t pixel, int firstRow, int endRow);
   void FillKept();
-  // Smooth edges: pixels a batch left partly covered keep their samples until a later batch
-  // fills the band again; Flags marks them, one byte a pixel of the band.
-  struct TPartialBand {
-    std::vector<uint8_t> Flags;
-    std::unordered_map<int, std::vector<uint32_t>> Samples;
-  };
-  void FillSmoothBand(int band, std::vector<uint32_t>& samples);
-  void KeepPartial(TPartialBand& band, int key, bool uniform, const std::function<void(std::vector<uint32_t>&)>& copy);
+  void FillSmooth();
   bool PixelInClip(int x, int y) const;
   void Fallback(const TPoint (&corners)[4], TColor color);
 
@@ -126,11 +121,7 @@ class TSolidQuadFill {
   };
   int threads_ = 1;
   bool smooth_ = false;
-  // Smooth edges, by band of kSmoothBandRows rows from limit_'s top.
-  std::vector<TPartialBand> partial_;
-  // The columns the kept quadrilaterals reach (smooth edges).
-  int keptLeft_ = INT_MAX;
-  int keptRight_ = INT_MIN;
+  std::unique_ptr<TPixelSamples> samples_;
   std::vector<TKeptQuad> kept_;
   // The rows the kept quadrilaterals reach, split into the bands.
   int keptTop_ = INT_MAX;
