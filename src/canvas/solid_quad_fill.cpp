@@ -206,7 +206,7 @@ void TSolidQuadFill::FillSmooth() {
       bands[static_cast<std::size_t>(band - first)].push_back(static_cast<int>(i));
   const int count = static_cast<int>(bands.size());
   const TFixedOffset offset{target_.Offset.X * kSmoothSamples, target_.Offset.Y * kSmoothSamples};
-  const int parts = std::clamp(threads_, 1, count);
+  const int parts = kept_.size() < kParallelMinimum ? 1 : std::clamp(threads_, 1, count);
   RunParts(parts, [&](int part) {
     for (int band = part; band < count; band += parts) {
       for (int i : bands[static_cast<std::size_t>(band)]) {

@@ -282,6 +282,55 @@ TEST_F(SolidQuadFillAntiAliased, BandsOnSeveralThreadsGiveThePixelsOfOneThread) 
   ExpectBandsEqualOneThread<TGDIPlusCanvas>(clips);
 }
 
+// Smooth edges keep the samples of the pixels a quadrilateral covers in part while the canvas
+// draws between two fills, so the next one, sharing the edge, leaves no seam; where the canvas
+// drew, the pixels start again from what it drew. A red and a blue quadrilateral on white share
+// a slanted edge; the canvas draws nothing between them, or black over a rectangle across the
+// edge.
+TEST(SolidQuadFillTest, SmoothEdgesKeepTheirSamplesWhileTheCanvasDraws) {
+  const TPoint red[4] = {{4, 4}, {40, 4}, {24, 70}, {4, 70}};
+  const TPoint blue[4] = {{40, 4}, {90, 4}, {90, 70}, {24, 70}};
+  const TRect drawn{20, 20, 44, 50};
+  const auto paint = [&](TView3DOptions& options, int threads, const std::function<void(TQuilCanvas3D&)>* between) {
+    auto canvas = CellCanvas<>(options);
+    Erase(*canvas);
+    auto fill = canvas->SolidQuadFill();
+    fill->SetSmoothEdges(true);
+    fill->SetThreads(threads);
+    fill->Fill(red, clRed);
+    if (between) fill->LetCanvasDraw([&] { (*between)(*canvas); });
+    fill->Fill(blue, clBlue);
+    fill->Finish();
+    fill.reset();
+    return TBitmap(*canvas->Bitmap());
+  };
+  const std::function<void(TQuilCanvas3D&)> nothing = [](TQuilCanvas3D&) {};
+  const std::function<void(TQuilCanvas3D&)> black = [&](TQuilCanvas3D& c) {
+    c.Brush().SetColor(clBlack);
+    c.FillRect(drawn);
+  };
+  for (int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    TView3DOptions options;
+    const TBitmap plain = paint(options, threads, nullptr);
+    const TBitmap kept = paint(options, threads, &nothing);
+    const TBitmap over = paint(options, threads, &black);
+    EXPECT_TRUE(SamePixels(plain, kept)) << "drawing nothing between the fills should change nothing";
+    int seam = 0;
+    for (int y = drawn.Top; y < drawn.Bottom; ++y)
+      for (int x = drawn.Left; x < drawn.Right; ++x) {
+        const TColor k = kept.Pixel(x, y), o = over.Pixel(x, y);
+        if (GetRValue(k) == 0 || GetBValue(k) == 0) continue;
+        ++seam;
+        EXPECT_EQ(GetGValue(k), 0) << "the white behind shows through at " << x << "," << y;
+        EXPECT_EQ(GetRValue(o), 0) << "red samples outlived the black drawn at " << x << "," << y;
+        EXPECT_GT(GetBValue(o), 0) << x << "," << y;
+        EXPECT_LT(GetBValue(o), 255) << x << "," << y;
+      }
+    EXPECT_GT(seam, 20) << "the shared edge should mix red and blue in the drawn rectangle's rows";
+  }
+}
+
 TEST(SolidQuadFillTest, OnlyAPlainSolidBrushWithAClearPenFillsDirectly) {
   TView3DOptions options;
   auto canvas = CellCanvas<>(options);
