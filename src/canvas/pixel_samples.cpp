@@ -22,29 +22,33 @@ TPixelSamples::TPixelSamples(uint32_t* pixels, int stride, TPoint origin, const 
   bands_.resize(static_cast<std::size_t>(Bands()));
 }
 
-// Per pixel row, the runs of its sample rows: the pixels every sample row covers whole are
-// filled directly, the others the runs start, end or miss in get samples.
+// The runs of the band's sample rows; per pixel row, the pixels every sample row covers whole
+// are filled directly, the others the runs start, end or miss in get samples.
 void TPixelSamples::Fill(int band, const TAliasedQuad& quad, uint32_t pixel) {
   TBand& samples = bands_[static_cast<std::size_t>(band)];
   const int bandTop = area_.Top + band * kBandRows;
   const int top = std::max(bandTop, FloorDiv(quad.FirstRow(), k));
   const int bottom = std::min({bandTop + kBandRows, area_.Bottom, CeilDiv(quad.EndRow(), k)});
+  if (top >= bottom) return;
+  TPixelRun runs[kBandRows * k][2];
+  int counts[kBandRows * k];
+  const int from = std::max(top * k, quad.FirstRow()), to = std::min(bottom * k, quad.EndRow());
+  std::fill(counts, counts + (bottom - top) * k, 0);
+  if (from < to)
+    quad.RowsRuns(from, to - from, area_.Left * k, area_.Right * k, runs + (from - top * k), counts + (from - top * k));
   for (int y = top; y < bottom; ++y) {
-    TRowRuns rows;
+    const TPixelRun(*rowRuns)[2] = runs + (y - top) * k;
+    const int* rowCounts = counts + (y - top) * k;
     int left = INT_MAX, right = INT_MIN, coveredLeft = INT_MIN, coveredRight = INT_MAX;
     for (int j = 0; j < k; ++j) {
-      const int sampleRow = y * k + j;
-      int& count = rows.Counts[j];
-      count = sampleRow >= quad.FirstRow() && sampleRow < quad.EndRow()
-                  ? quad.Runs(sampleRow, area_.Left * k, area_.Right * k, rows.Runs[j])
-                  : 0;
+      const int count = rowCounts[j];
       if (count > 0) {
-        left = std::min(left, rows.Runs[j][0].Left);
-        right = std::max(right, rows.Runs[j][count - 1].Right);
+        left = std::min(left, rowRuns[j][0].Left);
+        right = std::max(right, rowRuns[j][count - 1].Right);
       }
       if (count == 1) {
-        coveredLeft = std::max(coveredLeft, rows.Runs[j][0].Left);
-        coveredRight = std::min(coveredRight, rows.Runs[j][0].Right);
+        coveredLeft = std::max(coveredLeft, rowRuns[j][0].Left);
+        coveredRight = std::min(coveredRight, rowRuns[j][0].Right);
       } else {
         coveredRight = INT_MIN;
       }
@@ -56,9 +60,9 @@ void TPixelSamples::Fill(int band, const TAliasedQuad& quad, uint32_t pixel) {
       coveredFirst = CeilDiv(coveredLeft, k);
       coveredEnd = std::max(FloorDiv(coveredRight, k), coveredFirst);
     }
-    for (int x = first; x < coveredFirst; ++x) FillCrossed(samples, x, y, rows, pixel);
+    for (int x = first; x < coveredFirst; ++x) FillCrossed(samples, x, y, rowRuns, rowCounts, pixel);
     FillCovered(y, coveredFirst, coveredEnd, pixel);
-    for (int x = coveredEnd; x < end; ++x) FillCrossed(samples, x, y, rows, pixel);
+    for (int x = coveredEnd; x < end; ++x) FillCrossed(samples, x, y, rowRuns, rowCounts, pixel);
   }
 }
 
@@ -79,7 +83,8 @@ void TPixelSamples::FillCovered(int y, int left, int right, uint32_t pixel) {
 
 // A pixel that has no samples yet, or shows something else than its samples gave it (something
 // else drew there), starts from the colour it shows.
-void TPixelSamples::FillCrossed(TBand& band, int x, int y, const TRowRuns& rows, uint32_t pixel) {
+void TPixelSamples::FillCrossed(TBand& band, int x, int y, const TPixelRun (*runs)[2], const int* counts,
+                                uint32_t pixel) {
   const uint32_t shown = Row(y)[x];
   uint32_t& index = IndexOf(x, y);
   if (index == 0) {
@@ -102,9 +107,9 @@ void TPixelSamples::FillCrossed(TBand& band, int x, int y, const TRowRuns& rows,
   }
   const int pixelLeft = x * k;
   for (int j = 0; j < k; ++j)
-    for (int r = 0; r < rows.Counts[j]; ++r) {
-      const int from = std::max(rows.Runs[j][r].Left, pixelLeft);
-      const int to = std::min(rows.Runs[j][r].Right, pixelLeft + k);
+    for (int r = 0; r < counts[j]; ++r) {
+      const int from = std::max(runs[j][r].Left, pixelLeft);
+      const int to = std::min(runs[j][r].Right, pixelLeft + k);
       for (int s = from; s < to; ++s) block[j * k + s - pixelLeft] = pixel;
     }
 }

@@ -42,10 +42,6 @@ class TPixelSamples {
   static constexpr int kBlock = kSamples * kSamples + 2;
   static constexpr int kShown = kSamples * kSamples;  // what the pixel showed after Resolve
   static constexpr int kChanged = kShown + 1;         // 1 until the next Resolve
-  struct TRowRuns {
-    TPixelRun Runs[kSamples][2];
-    int Counts[kSamples];
-  };
   struct TBand {
     std::vector<uint32_t> Blocks;  // kBlock values a pixel
     std::vector<uint32_t> Free;    // block numbers
@@ -60,7 +56,8 @@ class TPixelSamples {
   }
   uint32_t* Block(TBand& band, uint32_t index) { return band.Blocks.data() + std::size_t(index - 1) * kBlock; }
   void FillCovered(int y, int left, int right, uint32_t pixel);
-  void FillCrossed(TBand& band, int x, int y, const TRowRuns& rows, uint32_t pixel);
+  // runs and counts of the pixel row's kSamples sample rows.
+  void FillCrossed(TBand& band, int x, int y, const TPixelRun (*runs)[2], const int* counts, uint32_t pixel);
   void Forget(TBand& band, uint32_t& index);
 
   uint32_t* pixels_;

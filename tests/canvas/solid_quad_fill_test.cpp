@@ -272,6 +272,38 @@ void ExpectBandsEqualOneThread(const std::vector<TClipCase>& clips) {
     }
 }
 
+// Consecutive rows at once (the edges followed from row to row) give every row's runs: random
+// quadrilaterals of every size, also on a finer grid and far out, inside a wide and a narrow
+// limit, and from a row inside the quadrilateral.
+TEST(SolidQuadFillTest, RunsOfConsecutiveRowsAreThoseOfEachRow) {
+  std::mt19937 rng(20261214);
+  for (int i = 0; i < 4000; ++i) {
+    TPoint q[4];
+    RandomQuad(rng, i, q);
+    const int scale = i % 3 == 0 ? 4 : i % 3 == 1 ? 1 : 97;
+    for (TPoint& p : q) p = {p.X * scale, p.Y * scale};
+    const TFixedOffset offset = i % 2 ? TFixedOffset{128, 128} : TFixedOffset{};
+    const TAliasedQuad quad(q, offset);
+    const int rows = quad.EndRow() - quad.FirstRow();
+    if (rows <= 0) continue;
+    const int first = quad.FirstRow() + (i % 5 == 0 ? rows / 2 : 0);
+    const int count = std::min(quad.EndRow() - first, 64);
+    const int left = i % 4 == 0 ? 10 * scale : -100 * scale, right = i % 4 == 0 ? 60 * scale : 200 * scale;
+    TPixelRun together[64][2];
+    int counts[64];
+    quad.RowsRuns(first, count, left, right, together, counts);
+    for (int row = 0; row < count; ++row) {
+      TPixelRun alone[2];
+      const int n = quad.Runs(first + row, left, right, alone);
+      ASSERT_EQ(counts[row], n) << Describe(q) << " row " << first + row;
+      for (int r = 0; r < n; ++r) {
+        ASSERT_EQ(together[row][r].Left, alone[r].Left) << Describe(q) << " row " << first + row;
+        ASSERT_EQ(together[row][r].Right, alone[r].Right) << Describe(q) << " row " << first + row;
+      }
+    }
+  }
+}
+
 TEST(SolidQuadFillTest, BandsOnSeveralThreadsGiveThePixelsOfOneThread) {
   ExpectBandsEqualOneThread<TQuilCanvas3D>(ClipCases());
 }
