@@ -30,8 +30,8 @@ void TPixelSamples::Fill(int band, const TAliasedQuad& quad, uint32_t pixel) {
   const int top = std::max(bandTop, FloorDiv(quad.FirstRow(), k));
   const int bottom = std::min({bandTop + kBandRows, area_.Bottom, CeilDiv(quad.EndRow(), k)});
   if (top >= bottom) return;
-  TPixelRun runs[kBandRows * k][2];
-  int counts[kBandRows * k];
+  TPixelRun(*runs)[2] = samples.Runs;
+  int* counts = samples.Counts;
   const int from = std::max(top * k, quad.FirstRow()), to = std::min(bottom * k, quad.EndRow());
   std::fill(counts, counts + (bottom - top) * k, 0);
   if (from < to)

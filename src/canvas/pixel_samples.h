@@ -46,6 +46,9 @@ class TPixelSamples {
     std::vector<uint32_t> Blocks;  // kBlock values a pixel
     std::vector<uint32_t> Free;    // block numbers
     std::vector<TPoint> Changed;   // pixels to resolve
+    // The runs of the sample rows of the quadrilateral being filled.
+    TPixelRun Runs[kBandRows * kSamples][2];
+    int Counts[kBandRows * kSamples];
   };
 
   uint32_t* Row(int y) const {
