@@ -19,8 +19,9 @@ namespace quil {
 // Rows are split into bands of kBandRows: each band keeps its own samples, so different bands
 // may be filled on different threads at once. Samples stay until the pixel is covered whole, so
 // work may stop between quadrilaterals (Resolve) and resume later: what something else draws
-// meanwhile over a pixel that keeps samples replaces them (the pixel then counts as one colour,
-// the one it shows), everything else goes on as if nothing had stopped.
+// meanwhile over a pixel that keeps samples, seen by the colour the pixel shows, replaces them
+// (the pixel then counts as one colour, the one it shows); everything else goes on as if nothing
+// had stopped.
 class TPixelSamples {
  public:
   static constexpr int kSamples = 4;
