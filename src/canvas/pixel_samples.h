@@ -24,7 +24,7 @@ namespace quil {
 // had stopped.
 class TPixelSamples {
  public:
-  static constexpr int kSamples = 4;
+  static constexpr int kSamples = 3;
   static constexpr int kBandRows = 16;
 
   // The caller's pixel (x, y) is pixels[(y + origin.Y) * stride + x + origin.X]; area is where
