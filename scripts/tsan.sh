@@ -7,7 +7,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-tsan"
-filter=${1:-'*BandsOnSeveralThreads*:SurfaceParallelPaintTest.*:SurfaceSmoothEdgesTest.*:*ParallelPreparation*:*ParallelParts*:*Drag*'}
+filter=${1:-'*BandsOnSeveralThreads*:SurfaceParallelPaintTest.*:SurfaceSmoothEdgesTest.*:*ParallelPreparation*:*ParallelParts*:*Drag*:*SmoothEdgesKeepTheirSamples*'}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-fsanitize=thread \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \

@@ -18,6 +18,22 @@ int64_t FloorDiv(int64_t n, int64_t d) {
   return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
+// The same for d > 0, by the floating-point unit, whose division is much faster than the
+// integer one; the quotient it rounds is put right from the remainder, exactly while n and d
+// are below 2^52.
+int64_t FloorDivPositive(int64_t n, int64_t d) {
+  constexpr int64_t kExact = int64_t(1) << 52;
+  if (n <= -kExact || n >= kExact || d >= kExact) return FloorDiv(n, d);
+  // Truncated towards zero and rounded: within one of the floor.
+  int64_t q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+  const int64_t r = n - q * d;
+  if (r < 0)
+    --q;
+  else if (r >= d)
+    ++q;
+  return q;
+}
+
 int64_t Cross(const TPoint& o, const TPoint& a, const TPoint& b) {
   return (int64_t(a.X) - o.X) * (int64_t(b.Y) - o.Y) - (int64_t(a.Y) - o.Y) * (int64_t(b.X) - o.X);
 }
@@ -105,29 +121,92 @@ bool QuadCrossesItself(const TPoint (&corners)[4]) {
   return SegmentsMeet(u[0], u[1], u[2], u[3]) || SegmentsMeet(u[1], u[2], u[3], u[0]);
 }
 
+// The crossings of one row, in the order of the edges, and the outermost of them.
+struct TAliasedQuad::TCrossings {
+  int Xs[4];
+  int Count = 0;
+  int Lowest;
+  int Highest;
+
+  TCrossings(int left, int right) : Lowest(right), Highest(left) {}
+  void Add(int x) {
+    Xs[Count++] = x;
+    Lowest = std::min(Lowest, x);
+    Highest = std::max(Highest, x);
+  }
+  // The outermost crossings are kept apart, so that the usual two need not be read back.
+  int Runs(TPixelRun (&runs)[2]) {
+    // Every row is crossed by an even number of edges of a closed outline.
+    if (Count < 2) return 0;
+    if (Count == 2) {
+      runs[0] = {Lowest, Highest};
+      return 1;
+    }
+    int* xs = Xs;
+    for (int i = 1; i < Count; ++i)
+      for (int j = i; j > 0 && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
+    runs[0] = {xs[0], xs[1]};
+    if (Count < 4) return 1;
+    // The rasteriser closes a run only when the next one starts more than one pixel further on.
+    if (xs[2] <= xs[1] + 1) {
+      runs[0].Right = xs[3];
+      return 1;
+    }
+    runs[1] = {xs[2], xs[3]};
+    return 2;
+  }
+};
+
 int TAliasedQuad::Runs(int y, int left, int right, TPixelRun (&runs)[2]) const {
-  int xs[4];
-  int n = 0;
+  TCrossings crossings(left, right);
   const int64_t sampleY = y * kOne + kHalfDown;
   for (int i = 0; i < count_; ++i) {
     const TEdge& e = edges_[i];
     if (y < e.Top || y >= e.Bottom) continue;
-    const int64_t x = e.Dx == 0 ? e.X1 : e.X1 + FloorDiv((sampleY - e.Y1) * e.Dx, e.Dy);
-    xs[n++] = std::clamp(RoundDown(x), left, right);
+    const int64_t x = e.Dx == 0 ? e.X1 : e.X1 + FloorDivPositive((sampleY - e.Y1) * e.Dx, e.Dy);
+    crossings.Add(std::clamp(RoundDown(x), left, right));
   }
-  // Every row is crossed by an even number of edges of a closed outline.
-  for (int i = 1; i < n; ++i)
-    for (int j = i; j > 0 && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
-  if (n < 2) return 0;
-  runs[0] = {xs[0], xs[1]};
-  if (n < 4) return 1;
-  // The rasteriser closes a run only when the next one starts more than one pixel further on.
-  if (xs[2] <= xs[1] + 1) {
-    runs[0].Right = xs[3];
-    return 1;
+  return crossings.Runs(runs);
+}
+
+// An edge's crossing moves by 256 Dx / Dy from one row to the next: its whole part and the
+// remainder are added up exactly, so every row gets the crossing Runs computes, with one division
+// an edge instead of one a row.
+void TAliasedQuad::RowsRuns(int first, int count, int left, int right, TPixelRun (*runs)[2], int* counts) const {
+  struct TStep {
+    int64_t Whole = 0;  // floor((row's sample - Y1) Dx / Dy)
+    int64_t Remainder = -1;
+    int64_t StepWhole = 0;
+    int64_t StepRemainder = -1;
+  };
+  TStep steps[4];
+  for (int row = 0; row < count; ++row) {
+    const int y = first + row;
+    TCrossings crossings(left, right);
+    for (int i = 0; i < count_; ++i) {
+      const TEdge& e = edges_[i];
+      if (y < e.Top || y >= e.Bottom) continue;
+      TStep& s = steps[i];
+      if (e.Dx != 0 && s.Remainder < 0) {
+        const int64_t n = (y * kOne + kHalfDown - e.Y1) * e.Dx;
+        s.Whole = FloorDivPositive(n, e.Dy);
+        s.Remainder = n - s.Whole * e.Dy;
+      } else if (e.Dx != 0) {
+        if (s.StepRemainder < 0) {
+          s.StepWhole = FloorDivPositive(kOne * e.Dx, e.Dy);
+          s.StepRemainder = kOne * e.Dx - s.StepWhole * e.Dy;
+        }
+        s.Whole += s.StepWhole;
+        s.Remainder += s.StepRemainder;
+        if (s.Remainder >= e.Dy) {
+          s.Remainder -= e.Dy;
+          ++s.Whole;
+        }
+      }
+      crossings.Add(std::clamp(RoundDown(e.X1 + s.Whole), left, right));
+    }
+    counts[row] = crossings.Runs(runs[row]);
   }
-  runs[1] = {xs[2], xs[3]};
-  return 2;
 }
 
 }  // namespace quil

@@ -44,6 +44,8 @@ class TAliasedQuad {
   // The covered runs of row y inside the clip rectangle's columns left up to right, left to
   // right; answers how many (0 to 2).
   int Runs(int y, int left, int right, TPixelRun (&runs)[2]) const;
+  // The same for count rows from first: runs[i] and counts[i] for row first + i.
+  void RowsRuns(int first, int count, int left, int right, TPixelRun (*runs)[2], int* counts) const;
   // The corners' bounding box, right and bottom included.
   const TRect& CornerBounds() const { return bounds_; }
 
@@ -56,6 +58,8 @@ class TAliasedQuad {
     int Top = 0;     // rows Top up to, not including, Bottom
     int Bottom = 0;
   };
+
+  struct TCrossings;
 
   TEdge edges_[4];
   int count_ = 0;

@@ -27,6 +27,7 @@ target_sources(chart_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/quil_region.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raster_backend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shadow_drawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pixel_samples.cpp
   ${CMAKE_CURRENT_LIST_DIR}/solid_quad_fill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view3d_options.cpp
 )

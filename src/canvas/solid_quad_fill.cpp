@@ -15,9 +15,7 @@ namespace {
 // Enough quadrilaterals to be worth a band each; fewer are filled on the calling thread.
 constexpr std::size_t kParallelMinimum = 256;
 constexpr std::size_t kKeptLimit = 65536;
-// Smooth edges: samples a pixel along each side, and the rows a thread takes at a time.
-constexpr int kSmoothSamples = 4;
-constexpr int kSmoothBandRows = 16;
+constexpr int kSmoothSamples = TPixelSamples::kSamples;
 
 int64_t FloorDiv256(int64_t fixed) { return fixed >> 8; }
 
@@ -183,19 +181,7 @@ void TSolidQuadFill::Keep(const TPoint (&corners)[4], uint32_t pixel, int firstR
 void TSolidQuadFill::FillKept() {
   if (kept_.empty()) return;
   if (smooth_) {
-    // Bands at fixed rows, so that a band finds the samples it kept in an earlier batch.
-    if (partial_.empty())
-      partial_.resize(static_cast<std::size_t>((limit_.Height() + kSmoothBandRows - 1) / kSmoothBandRows));
-    const int first = (keptTop_ - limit_.Top) / kSmoothBandRows;
-    const int bands = (keptBottom_ - limit_.Top + kSmoothBandRows - 1) / kSmoothBandRows - first;
-    const int parts = std::clamp(threads_, 1, std::max(bands, 1));
-    RunParts(parts, [&](int part) {
-      std::vector<uint32_t> samples;
-      for (int band = part; band < bands; band += parts) FillSmoothBand(first + band, samples);
-    });
-    kept_.clear();
-    keptTop_ = keptLeft_ = INT_MAX;
-    keptBottom_ = keptRight_ = INT_MIN;
+    FillSmooth();
     return;
   }
   const int rows = keptBottom_ - keptTop_;
@@ -234,100 +220,40 @@ bool TSolidQuadFill::PixelInClip(int x, int y) const {
   return true;
 }
 
-// The band's pixels are spread over its samples (a pixel an earlier batch left partly covered
-// gets the samples it kept), the quadrilaterals reaching it are filled on the samples in order,
-// and each pixel inside the clip takes its samples' mean; a pixel whose samples differ keeps
-// them for the next batch. A pixel no quadrilateral reaches keeps its value exactly.
-void TSolidQuadFill::FillSmoothBand(int band, std::vector<uint32_t>& samples) {
-  constexpr int k = kSmoothSamples;
-  const int top = std::max(limit_.Top + band * kSmoothBandRows, keptTop_);
-  const int bottom = std::min({limit_.Top + (band + 1) * kSmoothBandRows, keptBottom_, limit_.Bottom});
-  const int left = std::max(keptLeft_, limit_.Left), right = std::min(keptRight_, limit_.Right);
-  if (left >= right || top >= bottom) return;
-  TPartialBand& partial = partial_[static_cast<std::size_t>(band)];
-  const int bandTop = limit_.Top + band * kSmoothBandRows;
-  const auto key = [&](int x, int y) { return (y - bandTop) * limit_.Width() + (x - limit_.Left); };
-  const int width = (right - left) * k;
-  samples.resize(static_cast<std::size_t>(width) * (bottom - top) * k);
-  const auto sampleAt = [&](int x, int y, int j) {
-    return samples.data() + static_cast<std::size_t>((y - top) * k + j) * width + (x - left) * k;
-  };
-  const auto pixelRow = [&](int y) {
-    return data_ + static_cast<std::ptrdiff_t>(y + target_.Origin.Y) * stride_ + target_.Origin.X;
-  };
-  for (int y = top; y < bottom; ++y) {
-    const uint32_t* row = pixelRow(y);
-    for (int x = left; x < right; ++x) {
-      const auto kept = partial.Flags.empty() || !partial.Flags[static_cast<std::size_t>(key(x, y))]
-                            ? partial.Samples.end()
-                            : partial.Samples.find(key(x, y));
-      for (int j = 0; j < k; ++j) {
-        if (kept != partial.Samples.end())
-          std::copy_n(kept->second.begin() + j * k, k, sampleAt(x, y, j));
-        else
-          std::fill_n(sampleAt(x, y, j), k, row[x]);
+// Bands at fixed rows, each filling the kept quadrilaterals that reach it in order, on the
+// samples that band keeps.
+void TSolidQuadFill::FillSmooth() {
+  if (!samples_) {
+    std::function<bool(int, int)> inClip;
+    if (cutByClip_) inClip = [this](int x, int y) { return PixelInClip(x, y); };
+    samples_ = std::make_unique<TPixelSamples>(data_, stride_, target_.Origin, limit_, std::move(inClip));
+  }
+  const int first = samples_->BandOf(keptTop_);
+  std::vector<std::vector<int>> bands(static_cast<std::size_t>(samples_->BandOf(keptBottom_ - 1) - first + 1));
+  for (std::size_t i = 0; i < kept_.size(); ++i)
+    for (int band = samples_->BandOf(kept_[i].FirstRow); band <= samples_->BandOf(kept_[i].EndRow - 1); ++band)
+      bands[static_cast<std::size_t>(band - first)].push_back(static_cast<int>(i));
+  const int count = static_cast<int>(bands.size());
+  const TFixedOffset offset{target_.Offset.X * kSmoothSamples, target_.Offset.Y * kSmoothSamples};
+  const int parts = kept_.size() < kParallelMinimum ? 1 : std::clamp(threads_, 1, count);
+  RunParts(parts, [&](int part) {
+    for (int band = part; band < count; band += parts) {
+      for (int i : bands[static_cast<std::size_t>(band)]) {
+        const TKeptQuad& kept = kept_[static_cast<std::size_t>(i)];
+        TPoint scaled[4];
+        for (int c = 0; c < 4; ++c) scaled[c] = {kept.Corners[c].X * kSmoothSamples, kept.Corners[c].Y * kSmoothSamples};
+        samples_->Fill(first + band, TAliasedQuad(scaled, offset), kept.Pixel);
       }
+      samples_->Resolve(first + band);
     }
-  }
-  const TFixedOffset offset{target_.Offset.X * k, target_.Offset.Y * k};
-  for (const TKeptQuad& kept : kept_) {
-    if (kept.FirstRow >= bottom || kept.EndRow <= top) continue;
-    TPoint scaled[4];
-    for (int i = 0; i < 4; ++i) scaled[i] = {kept.Corners[i].X * k, kept.Corners[i].Y * k};
-    const TAliasedQuad quad(scaled, offset);
-    const int first = std::max(quad.FirstRow(), top * k), end = std::min(quad.EndRow(), bottom * k);
-    for (int sy = first; sy < end; ++sy) {
-      TPixelRun runs[2];
-      const int count = quad.Runs(sy, left * k, right * k, runs);
-      uint32_t* sampleRow = samples.data() + static_cast<std::size_t>(sy - top * k) * width - left * k;
-      for (int r = 0; r < count; ++r) std::fill(sampleRow + runs[r].Left, sampleRow + runs[r].Right, kept.Pixel);
-    }
-  }
-  for (int y = top; y < bottom; ++y) {
-    uint32_t* row = pixelRow(y);
-    for (int x = left; x < right; ++x) {
-      uint32_t sum[3] = {0, 0, 0};
-      bool uniform = true;
-      const uint32_t firstSample = *sampleAt(x, y, 0);
-      for (int j = 0; j < k; ++j) {
-        const uint32_t* s = sampleAt(x, y, j);
-        for (int i = 0; i < k; ++i) {
-          sum[0] += (s[i] >> 16) & 0xFF;
-          sum[1] += (s[i] >> 8) & 0xFF;
-          sum[2] += s[i] & 0xFF;
-          uniform = uniform && s[i] == firstSample;
-        }
-      }
-      KeepPartial(partial, key(x, y), uniform, [&](std::vector<uint32_t>& kept) {
-        for (int j = 0; j < k; ++j) std::copy_n(sampleAt(x, y, j), k, kept.begin() + j * k);
-      });
-      constexpr uint32_t n = k * k;
-      const uint32_t mean = 0xFF000000u | ((sum[0] + n / 2) / n) << 16 | ((sum[1] + n / 2) / n) << 8 | (sum[2] + n / 2) / n;
-      if ((mean & 0xFFFFFFu) != (row[x] & 0xFFFFFFu) && PixelInClip(x, y)) row[x] = mean;
-    }
-  }
-}
-
-void TSolidQuadFill::KeepPartial(TPartialBand& band, int key, bool uniform,
-                                 const std::function<void(std::vector<uint32_t>&)>& copy) {
-  if (uniform) {
-    if (!band.Flags.empty() && band.Flags[static_cast<std::size_t>(key)]) {
-      band.Flags[static_cast<std::size_t>(key)] = 0;
-      band.Samples.erase(key);
-    }
-    return;
-  }
-  if (band.Flags.empty()) band.Flags.assign(static_cast<std::size_t>(limit_.Width()) * kSmoothBandRows, 0);
-  band.Flags[static_cast<std::size_t>(key)] = 1;
-  std::vector<uint32_t>& kept = band.Samples[key];
-  kept.resize(kSmoothSamples * kSmoothSamples);
-  copy(kept);
+  });
+  kept_.clear();
+  keptTop_ = INT_MAX;
+  keptBottom_ = INT_MIN;
 }
 
 void TSolidQuadFill::Fallback(const TPoint (&corners)[4], TColor color) {
   FillKept();
-  // The canvas may draw over pixels whose samples were kept.
-  partial_.clear();
   ++fallbacks_;
   cairo_surface_mark_dirty(target_.Surface);
   fallback_(corners, color);
@@ -337,7 +263,6 @@ void TSolidQuadFill::Fallback(const TPoint (&corners)[4], TColor color) {
 void TSolidQuadFill::LetCanvasDraw(const std::function<void()>& draw) {
   // What the canvas draws goes over everything filled so far, kept quadrilaterals too.
   FillKept();
-  partial_.clear();
   cairo_surface_mark_dirty(target_.Surface);
   draw();
   cairo_surface_flush(target_.Surface);
@@ -362,8 +287,6 @@ void TSolidQuadFill::Fill(const TPoint (&corners)[4], TColor color) {
     // Every pixel the corners' box touches; the samples decide the rest.
     const int first = static_cast<int>(FloorDiv256(int64_t(bounds.Top) * 256 + target_.Offset.Y));
     const int end = static_cast<int>(FloorDiv256(int64_t(bounds.Bottom) * 256 + target_.Offset.Y)) + 1;
-    keptLeft_ = std::min(keptLeft_, static_cast<int>(FloorDiv256(int64_t(bounds.Left) * 256 + target_.Offset.X)));
-    keptRight_ = std::max(keptRight_, static_cast<int>(FloorDiv256(int64_t(bounds.Right) * 256 + target_.Offset.X)) + 1);
     Keep(corners, OpaquePixel(SystemColor(color)), first, end);
     return;
   }

@@ -5,14 +5,15 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "canvas/aliased_quad.h"
 #include "canvas/area_coverage.h"
 #include "canvas/outlined_cell.h"
 #include "canvas/pen.h"
+#include "canvas/pixel_samples.h"
 #include "canvas/quil_region.h"
 #include "core/color.h"
 
@@ -70,8 +71,8 @@ class TSolidQuadFill {
   // pixel takes the mean of its samples, so edges against what lies behind are smoothed, while
   // every sample belongs to one quadrilateral: neighbours leave no seam between them and nothing
   // shows through. Inside the clip's pixels; quadrilaterals are kept and filled in batches as
-  // with several threads, the last by Finish().
-  // (Not with outlines.)
+  // with several threads, the last by Finish(). Pixels left partly covered keep their samples
+  // from one batch to the next, also across LetCanvasDraw and the fallback. (Not with outlines.)
   void SetSmoothEdges(bool smooth) { smooth_ = smooth && !outline_; }
   // Outlines: each quadrilateral is filled and then outlined by a solid pen one pixel wide, both
   // anti-aliased, as the anti-aliased canvas fills and strokes a polygon: the pixels take the
@@ -104,14 +105,7 @@ class TSolidQuadFill {
   void ComposeOutlined(const TOutlinedCell& cell, uint32_t pixel, int top, int bottom, TCoverageBuffers& buffers);
   void Keep(const TPoint (&corners)[4], uint32_t pixel, int firstRow, int endRow);
   void FillKept();
-  // Smooth edges: pixels a batch left partly covered keep their samples until a later batch
-  // fills the band again; Flags marks them, one byte a pixel of the band.
-  struct TPartialBand {
-    std::vector<uint8_t> Flags;
-    std::unordered_map<int, std::vector<uint32_t>> Samples;
-  };
-  void FillSmoothBand(int band, std::vector<uint32_t>& samples);
-  void KeepPartial(TPartialBand& band, int key, bool uniform, const std::function<void(std::vector<uint32_t>&)>& copy);
+  void FillSmooth();
   bool PixelInClip(int x, int y) const;
   void Fallback(const TPoint (&corners)[4], TColor color);
 
@@ -152,11 +146,7 @@ class TSolidQuadFill {
   };
   std::optional<TOutline> outline_;
   TCoverageBuffers buffers_;
-  // Smooth edges, by band of kSmoothBandRows rows from limit_'s top.
-  std::vector<TPartialBand> partial_;
-  // The columns the kept quadrilaterals reach (smooth edges).
-  int keptLeft_ = INT_MAX;
-  int keptRight_ = INT_MIN;
+  std::unique_ptr<TPixelSamples> samples_;
   std::vector<TKeptQuad> kept_;
   // The rows the kept quadrilaterals reach, split into the bands.
   int keptTop_ = INT_MAX;

@@ -272,6 +272,38 @@ void ExpectBandsEqualOneThread(const std::vector<TClipCase>& clips) {
     }
 }
 
+// Consecutive rows at once (the edges followed from row to row) give every row's runs: random
+// quadrilaterals of every size, also on a finer grid and far out, inside a wide and a narrow
+// limit, and from a row inside the quadrilateral.
+TEST(SolidQuadFillTest, RunsOfConsecutiveRowsAreThoseOfEachRow) {
+  std::mt19937 rng(20261214);
+  for (int i = 0; i < 4000; ++i) {
+    TPoint q[4];
+    RandomQuad(rng, i, q);
+    const int scale = i % 3 == 0 ? 4 : i % 3 == 1 ? 1 : 97;
+    for (TPoint& p : q) p = {p.X * scale, p.Y * scale};
+    const TFixedOffset offset = i % 2 ? TFixedOffset{128, 128} : TFixedOffset{};
+    const TAliasedQuad quad(q, offset);
+    const int rows = quad.EndRow() - quad.FirstRow();
+    if (rows <= 0) continue;
+    const int first = quad.FirstRow() + (i % 5 == 0 ? rows / 2 : 0);
+    const int count = std::min(quad.EndRow() - first, 64);
+    const int left = i % 4 == 0 ? 10 * scale : -100 * scale, right = i % 4 == 0 ? 60 * scale : 200 * scale;
+    TPixelRun together[64][2];
+    int counts[64];
+    quad.RowsRuns(first, count, left, right, together, counts);
+    for (int row = 0; row < count; ++row) {
+      TPixelRun alone[2];
+      const int n = quad.Runs(first + row, left, right, alone);
+      ASSERT_EQ(counts[row], n) << Describe(q) << " row " << first + row;
+      for (int r = 0; r < n; ++r) {
+        ASSERT_EQ(together[row][r].Left, alone[r].Left) << Describe(q) << " row " << first + row;
+        ASSERT_EQ(together[row][r].Right, alone[r].Right) << Describe(q) << " row " << first + row;
+      }
+    }
+  }
+}
+
 TEST(SolidQuadFillTest, BandsOnSeveralThreadsGiveThePixelsOfOneThread) {
   ExpectBandsEqualOneThread<TQuilCanvas3D>(ClipCases());
 }
@@ -280,6 +312,55 @@ TEST_F(SolidQuadFillAntiAliased, BandsOnSeveralThreadsGiveThePixelsOfOneThread) 
   std::vector<TClipCase> clips = ClipCases();
   clips.pop_back();
   ExpectBandsEqualOneThread<TGDIPlusCanvas>(clips);
+}
+
+// Smooth edges keep the samples of the pixels a quadrilateral covers in part while the canvas
+// draws between two fills, so the next one, sharing the edge, leaves no seam; where the canvas
+// drew, the pixels start again from what it drew. A red and a blue quadrilateral on white share
+// a slanted edge; the canvas draws nothing between them, or black over a rectangle across the
+// edge.
+TEST(SolidQuadFillTest, SmoothEdgesKeepTheirSamplesWhileTheCanvasDraws) {
+  const TPoint red[4] = {{4, 4}, {40, 4}, {24, 70}, {4, 70}};
+  const TPoint blue[4] = {{40, 4}, {90, 4}, {90, 70}, {24, 70}};
+  const TRect drawn{20, 20, 44, 50};
+  const auto paint = [&](TView3DOptions& options, int threads, const std::function<void(TQuilCanvas3D&)>* between) {
+    auto canvas = CellCanvas<>(options);
+    Erase(*canvas);
+    auto fill = canvas->SolidQuadFill();
+    fill->SetSmoothEdges(true);
+    fill->SetThreads(threads);
+    fill->Fill(red, clRed);
+    if (between) fill->LetCanvasDraw([&] { (*between)(*canvas); });
+    fill->Fill(blue, clBlue);
+    fill->Finish();
+    fill.reset();
+    return TBitmap(*canvas->Bitmap());
+  };
+  const std::function<void(TQuilCanvas3D&)> nothing = [](TQuilCanvas3D&) {};
+  const std::function<void(TQuilCanvas3D&)> black = [&](TQuilCanvas3D& c) {
+    c.Brush().SetColor(clBlack);
+    c.FillRect(drawn);
+  };
+  for (int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    TView3DOptions options;
+    const TBitmap plain = paint(options, threads, nullptr);
+    const TBitmap kept = paint(options, threads, &nothing);
+    const TBitmap over = paint(options, threads, &black);
+    EXPECT_TRUE(SamePixels(plain, kept)) << "drawing nothing between the fills should change nothing";
+    int seam = 0;
+    for (int y = drawn.Top; y < drawn.Bottom; ++y)
+      for (int x = drawn.Left; x < drawn.Right; ++x) {
+        const TColor k = kept.Pixel(x, y), o = over.Pixel(x, y);
+        if (GetRValue(k) == 0 || GetBValue(k) == 0) continue;
+        ++seam;
+        EXPECT_EQ(GetGValue(k), 0) << "the white behind shows through at " << x << "," << y;
+        EXPECT_EQ(GetRValue(o), 0) << "red samples outlived the black drawn at " << x << "," << y;
+        EXPECT_GT(GetBValue(o), 0) << x << "," << y;
+        EXPECT_LT(GetBValue(o), 255) << x << "," << y;
+      }
+    EXPECT_GT(seam, 20) << "the shared edge should mix red and blue in the drawn rectangle's rows";
+  }
 }
 
 TEST(SolidQuadFillTest, OnlyAPlainSolidBrushWithAClearPenFillsDirectly) {

@@ -206,13 +206,11 @@ void TSurfaceSeries::DrawAllValues() {
     // Plain cells go straight into the pixels where the canvas can promise the same ones.
     TFillScope scope(fill_, dotFrame_ || wireFrame_ || Transparency() > 0 ? std::unique_ptr<TSolidQuadFill>()
                                                                           : canvas.SolidQuadFill());
-    BeginOverlays();
     if (fill_) {
       fill_->SetThreads(DrawingThreads());
-      // Smooth edges keep the samples of partly covered pixels from one batch to the next; an
-      // overlay drawn among the cells ends the batch early and would leave seams.
-      fill_->SetSmoothEdges(smoothCellEdges_ && overlays_.empty());
+      fill_->SetSmoothEdges(smoothCellEdges_);
     }
+    BeginOverlays();
     const TSortingRange range = InRangeRotation(Rotation(*chart));
     if (step > 1)
       DrawCoarseCells(step);

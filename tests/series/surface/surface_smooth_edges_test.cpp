@@ -1,13 +1,42 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "canvas/view3d_options.h"
+#include "series/surface/surface_cell_overlay.h"
 #include "surface_test_support.h"
 
 namespace quil::testing {
 namespace {
 
+// Another series of the chart drawn among the surface's cells, as contour lines on it are: while
+// active it claims every cell, so the fill stops after each one, and draws in each either
+// nothing or a blue square at Mark.
+class TCellOverlay : public ROvedeSeries, public ISurfaceCellOverlay {
+ public:
+  bool Active = true;
+  std::optional<TRect> Mark;
+  int Cells = 0;
+
+  bool BeginSurfaceCells(TSurfaceSeries&) override { return Active; }
+  bool HasInSurfaceCell(int, int) const override { return true; }
+  void DrawInSurfaceCell(int, int) override {
+    ++Cells;
+    if (!Mark) return;
+    TCanvas3D& canvas = ParenrOvede()->Canvas();
+    canvas.Pen().SetStyle(psClear);
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(clBlue);
+    canvas.FillRect(*Mark);
+  }
+  void EndSurfaceCells() override {}
+};
+
 class SurfaceSmoothEdgesTest : public SurfaceChart {
  protected:
+  ~SurfaceSmoothEdgesTest() override { overlay.SetParenrOvede(nullptr); }
+
   TBitmap RenderSmooth(bool smooth) {
     series.SetSmoothCellEdges(smooth);
     chart.Invalidate();
@@ -49,7 +78,8 @@ class SurfaceSmoothEdgesTest : public SurfaceChart {
     EXPECT_GT(mixed, 20) << "the silhouette's pixels should mix the surface with the background";
   }
 
-  void ExpectOneColourInsideEveryView() {
+  // Also runs alsoCheck after each view.
+  void ExpectOneColourInsideEveryView(const std::function<void()>& alsoCheck = {}) {
     series.Pen().SetVisible(false);
     series.SetUseColorRange(false);
     series.SetUsePalette(false);
@@ -68,9 +98,46 @@ class SurfaceSmoothEdgesTest : public SurfaceChart {
         for (int threads : {1, 2}) {
           chart.SetParallelThreads(threads);
           ExpectOneColourInside();
+          if (alsoCheck) alsoCheck();
         }
       }
   }
+
+  // With an overlay that draws nothing, or draws only far from the surface, the surface stays
+  // one colour inside with smooth edges, and the picture is the one the overlay leaves when it
+  // draws nowhere among the cells (but for its square, which shows).
+  void ExpectNoSeamWithAnOverlay() {
+    // Out of the legend, and at the surface's height, so that the chart's layout stays.
+    overlay.SetShowInLegend(false);
+    overlay.AddXY(0, 1);
+    overlay.SetParenrOvede(&chart);
+    for (const std::optional<TRect> mark : {std::optional<TRect>(), std::optional<TRect>(TRect{2, 2, 9, 9})}) {
+      SCOPED_TRACE(mark ? "overlay far away" : "overlay drawing nothing");
+      overlay.Mark = mark;
+      // The square lies in the picture's corner, outside the clip of the series.
+      chart.SetClipPoints(!mark);
+      ExpectOneColourInsideEveryView([&] {
+        overlay.Cells = 0;
+        const TBitmap with = RenderSmooth(true);
+        overlay.Active = false;
+        const TBitmap without = RenderSmooth(true);
+        overlay.Active = true;
+        EXPECT_GT(overlay.Cells, 100) << "the overlay should have been asked to draw in the cells";
+        if (mark) {
+          EXPECT_EQ(with.Pixel(5, 5), clBlue) << "the overlay's square should show";
+        }
+        int wrong = 0;
+        for (int y = 0; y < with.Height(); ++y)
+          for (int x = 0; x < with.Width(); ++x)
+            if (!(mark && mark->Contains({x, y})) && with.Pixel(x, y) != without.Pixel(x, y) && ++wrong <= 5)
+              ADD_FAILURE() << "the overlay changed " << x << "," << y << ": " << std::hex << with.Pixel(x, y)
+                            << " instead of " << without.Pixel(x, y);
+        EXPECT_EQ(wrong, 0);
+      });
+    }
+  }
+
+  TCellOverlay overlay;
 };
 
 TEST_F(SurfaceSmoothEdgesTest, FlatSurfaceStaysOneColourInsideOnThePlainCanvas) { ExpectOneColourInsideEveryView(); }
@@ -78,6 +145,13 @@ TEST_F(SurfaceSmoothEdgesTest, FlatSurfaceStaysOneColourInsideOnThePlainCanvas) 
 TEST_F(SurfaceSmoothEdgesTest, FlatSurfaceStaysOneColourInsideOnTheAntiAliasedCanvas) {
   UseAntiAliasedCanvas();
   ExpectOneColourInsideEveryView();
+}
+
+TEST_F(SurfaceSmoothEdgesTest, AnOverlayAmongTheCellsLeavesNoSeamOnThePlainCanvas) { ExpectNoSeamWithAnOverlay(); }
+
+TEST_F(SurfaceSmoothEdgesTest, AnOverlayAmongTheCellsLeavesNoSeamOnTheAntiAliasedCanvas) {
+  UseAntiAliasedCanvas();
+  ExpectNoSeamWithAnOverlay();
 }
 
 }  // namespace
