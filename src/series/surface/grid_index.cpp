@@ -43,7 +43,7 @@ struct TExtremes {
 };
 
 // The extremes of the points whose X and Z are both finite: the points a regular grid places.
-std::pair<TExtremes, TExtremes> FiniteExtremes(std::span<const double> x, std::span<const double> z) {
+std::pair<TExtremes, TExtremes> FiniteExtremes(const TValueReader& x, const TValueReader& z) {
   TExtremes ex;
   TExtremes ez;
   for (std::size_t t = 0; t < x.size(); ++t) {
@@ -118,7 +118,7 @@ class TDistinctValues {
 
 // The different values of one direction: those of the placed points and the smallest of all
 // points.
-void CollectValues(TDistinctValues& distinct, std::span<const double> values, std::span<const double> other,
+void CollectValues(TDistinctValues& distinct, const TValueReader& values, const TValueReader& other,
                    std::size_t start, const char* name) {
   double minimum = kInfinity;
   bool any = false;
@@ -142,7 +142,7 @@ TGridBuild EmptyGridBuild(int numX, int numZ) {
   return build;
 }
 
-TGridBuild BuildRegularGrid(std::span<const double> x, std::span<const double> z, int startIndex, int numX, int numZ) {
+TGridBuild BuildRegularGrid(const TValueReader& x, const TValueReader& z, int startIndex, int numX, int numZ) {
   const auto [ex, ez] = FiniteExtremes(x, z);
   if (!ex.Any()) return EmptyGridBuild(numX, numZ);
   const double x0 = QuilRoundFloat(ex.Min) - 1;
@@ -167,7 +167,7 @@ TGridBuild BuildRegularGrid(std::span<const double> x, std::span<const double> z
 // Ranking the different values through a hash table gives the same index as collecting them one
 // by one and matching each point in the sorted lists, in linear time instead of the square of
 // the number of different values.
-TGridBuild BuildIrregularGrid(std::span<const double> x, std::span<const double> z, int startIndex, int numX,
+TGridBuild BuildIrregularGrid(const TValueReader& x, const TValueReader& z, int startIndex, int numX,
                               int numZ) {
   const std::size_t start = static_cast<std::size_t>(std::max(startIndex, 0));
   TDistinctValues columns;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
+
+#include "engine/value_ramp.h"
 
 namespace quil {
 
@@ -76,13 +77,13 @@ TGridBuild EmptyGridBuild(int numX, int numZ);
 // startIndex on are placed; the extremes come from all points. Points whose X or Z is not a
 // finite number have no position and are left out; when no point has one, the grid keeps
 // numX by numZ. Raises ERangeError (QuilMsg_GridSize) when the grid would exceed kMaxGridCells.
-TGridBuild BuildRegularGrid(std::span<const double> x, std::span<const double> z, int startIndex, int numX, int numZ);
+TGridBuild BuildRegularGrid(const TValueReader& x, const TValueReader& z, int startIndex, int numX, int numZ);
 
 // Arbitrary values matched exactly: column i holds the i-th smallest different X value (the
 // smallest of all points' X always among them), likewise rows for Z. Points with a NaN X or Z are
 // left out. Raises ERangeError (QuilMsg_GridTooManyValues) beyond kMaxIrregularValues different
 // values, or (QuilMsg_GridSize) beyond kMaxGridCells.
-TGridBuild BuildIrregularGrid(std::span<const double> x, std::span<const double> z, int startIndex, int numX,
+TGridBuild BuildIrregularGrid(const TValueReader& x, const TValueReader& z, int startIndex, int numX,
                               int numZ);
 
 }  // namespace quil

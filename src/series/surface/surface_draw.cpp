@@ -87,9 +87,9 @@ void TSurfaceSeries::PrepareCalcPos() {
   iCalcX_ = horizontal ? horizontal->Scale().Mapping() : TAxisMapping{};
   iCalcY_ = vertical ? vertical->Scale().Mapping() : TAxisMapping{};
   iCalcZ_ = depth ? depth->Scale().Mapping() : TAxisMapping{};
-  iXValue_ = XValues().Values().data();
-  iYValue_ = YValues().Values().data();
-  iZValue_ = ZValues().Values().data();
+  iXValue_ = XValues().Reader();
+  iYValue_ = YValues().Reader();
+  iZValue_ = ZValues().Reader();
 }
 
 bool TSurfaceSeries::PointDrawable(int i) const {

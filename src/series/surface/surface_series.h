@@ -168,9 +168,9 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   TAxisMapping iCalcX_;
   TAxisMapping iCalcY_;
   TAxisMapping iCalcZ_;
-  const double* iXValue_ = nullptr;
-  const double* iYValue_ = nullptr;
-  const double* iZValue_ = nullptr;
+  TValueReader iXValue_;
+  TValueReader iYValue_;
+  TValueReader iZValue_;
   std::vector<TDrawnPoint> drawnPoints_;
   std::unique_ptr<TQuilBlend> iBlender_;
   std::unique_ptr<TSolidQuadFill> fill_;
