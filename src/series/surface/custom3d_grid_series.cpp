@@ -113,7 +113,7 @@ void TCustom3DGridSeries::SetValue(int x, int z, double value) {
   CheckPosition(x, z, 1);
   const int index = gridIndex_(x, z);
   if (index == -1)
-    gridIndex_(x, z) = AddAtPosition(x, z, value);
+    gridIndex_.Set(x, z, AddAtPosition(x, z, value));
   else
     YValues().SetValue(index, value);
   dirtyGrid_ = false;

@@ -20,7 +20,27 @@ bool GridSizeAllowed(int64_t numX, int64_t numZ) {
 void TGridIndex::Reset(int numX, int numZ) {
   columns_ = numX + 1;
   rows_ = numZ + 1;
+  rowOrder_ = false;
   cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), -1);
+}
+
+void TGridIndex::ResetRowOrder(int numX, int numZ) {
+  columns_ = numX + 1;
+  rows_ = numZ + 1;
+  rowOrder_ = true;
+  std::vector<int>().swap(cells_);
+}
+
+void TGridIndex::Set(int x, int z, int point) {
+  if (rowOrder_) {
+    if ((*this)(x, z) == point) return;
+    std::vector<int> cells(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+    for (int column = 0; column < columns_; ++column)
+      for (int row = 0; row < rows_; ++row) cells[Offset(column, row)] = (*this)(column, row);
+    cells_.swap(cells);
+    rowOrder_ = false;
+  }
+  cells_[Offset(x, z)] = point;
 }
 
 namespace {
@@ -132,6 +152,20 @@ void CollectValues(TDistinctValues& distinct, const TValueReader& values, const 
   distinct.Rank();
 }
 
+// Whether point t lies at column t % columns + 1 of row t / columns + 1, for every one of a full
+// grid's points.
+template <typename Position>
+bool InRowOrder(const TValueReader& x, const TValueReader& z, int columns, int rows, const Position& position) {
+  if (x.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) return false;
+  int column = 1;
+  int row = 1;
+  for (std::size_t t = 0; t < x.size(); ++t) {
+    if (!std::isfinite(x[t]) || !std::isfinite(z[t]) || position(t) != std::pair<int, int>(column, row)) return false;
+    if (++column > columns) column = 1, ++row;
+  }
+  return true;
+}
+
 }  // namespace
 
 TGridBuild EmptyGridBuild(int numX, int numZ) {
@@ -151,15 +185,22 @@ TGridBuild BuildRegularGrid(const TValueReader& x, const TValueReader& z, int st
   const double rows = QuilRoundFloat(ez.Max) - z0;
   CheckSize(columns, rows);
   TGridBuild build;
-  build.Index.Reset(static_cast<int>(columns), static_cast<int>(rows));
   build.X = {x0, {}, ex.Min};
   build.Z = {z0, {}, ez.Min};
   build.XStartIndex = ex.Min == 0 ? 0 : 1;
   build.ZStartIndex = ez.Min == 0 ? 0 : 1;
+  const auto position = [&](std::size_t t) {
+    return std::pair<int, int>(static_cast<int>(QuilRoundFloat(x[t]) - x0), static_cast<int>(QuilRoundFloat(z[t]) - z0));
+  };
+  if (startIndex <= 0 && InRowOrder(x, z, static_cast<int>(columns), static_cast<int>(rows), position)) {
+    build.Index.ResetRowOrder(static_cast<int>(columns), static_cast<int>(rows));
+    return build;
+  }
+  build.Index.Reset(static_cast<int>(columns), static_cast<int>(rows));
   for (std::size_t t = static_cast<std::size_t>(std::max(startIndex, 0)); t < x.size(); ++t) {
     if (!std::isfinite(x[t]) || !std::isfinite(z[t])) continue;
-    build.Index(static_cast<int>(QuilRoundFloat(x[t]) - x0), static_cast<int>(QuilRoundFloat(z[t]) - z0)) =
-        static_cast<int>(t);
+    const auto [column, row] = position(t);
+    build.Index.Set(column, row, static_cast<int>(t));
   }
   return build;
 }
@@ -177,10 +218,20 @@ TGridBuild BuildIrregularGrid(const TValueReader& x, const TValueReader& z, int 
   if (columns.Values().empty() || rows.Values().empty()) return EmptyGridBuild(numX, numZ);
   CheckSize(static_cast<double>(columns.Values().size()), static_cast<double>(rows.Values().size()));
   TGridBuild build;
-  build.Index.Reset(static_cast<int>(columns.Values().size()), static_cast<int>(rows.Values().size()));
-  for (std::size_t t = start; t < x.size(); ++t) {
-    if (std::isnan(x[t]) || std::isnan(z[t])) continue;
-    build.Index(columns.PositionOf(x[t]), rows.PositionOf(z[t])) = static_cast<int>(t);
+  const int numColumns = static_cast<int>(columns.Values().size());
+  const int numRows = static_cast<int>(rows.Values().size());
+  const auto position = [&](std::size_t t) {
+    return std::pair<int, int>(columns.PositionOf(x[t]), rows.PositionOf(z[t]));
+  };
+  if (start == 0 && InRowOrder(x, z, numColumns, numRows, position)) {
+    build.Index.ResetRowOrder(numColumns, numRows);
+  } else {
+    build.Index.Reset(numColumns, numRows);
+    for (std::size_t t = start; t < x.size(); ++t) {
+      if (std::isnan(x[t]) || std::isnan(z[t])) continue;
+      const auto [column, row] = position(t);
+      build.Index.Set(column, row, static_cast<int>(t));
+    }
   }
   build.X = {0, std::move(columns.Values()), 0};
   build.Z = {0, std::move(rows.Values()), 0};
