@@ -18,8 +18,10 @@ namespace quil {
 // is then read back exactly as it came.
 class TValueRamp {
  public:
+  // A list holds fewer than 2^31 values, so the index arithmetic is done in 32 bits, which
+  // divides several times faster.
   double operator[](int64_t index) const {
-    int64_t block = index / repeat_;
+    uint32_t block = static_cast<uint32_t>(index) / repeat_;
     if (period_ > 0) block %= period_;
     return start_ + step_ * static_cast<double>(block);
   }
@@ -37,8 +39,8 @@ class TValueRamp {
   TLearnt learnt_ = TLearnt::Nothing;
   double start_ = 0;
   double step_ = 0;
-  int64_t repeat_ = 1;
-  int64_t period_ = 0;
+  uint32_t repeat_ = 1;
+  uint32_t period_ = 0;
 };
 
 // A list's values read by index, whether the list stores them or computes them from its ramp;
