@@ -17,6 +17,7 @@ constexpr std::size_t kKeptLimit = 65536;
 // Smooth edges: samples a pixel along each side, and the rows a thread takes at a time.
 constexpr int kSmoothSamples = 4;
 constexpr int kSmoothBandRows = 16;
+static_assert(kSmoothSamples * kSmoothSamples == 16, "a kept pixel holds 16 samples");
 
 int64_t FloorDiv256(int64_t fixed) { return fixed >> 8; }
 
@@ -269,7 +270,7 @@ void TSolidQuadFill::FillSmoothBand(int band, std::vector<uint32_t>& samples) {
           uniform = uniform && s[i] == firstSample;
         }
       }
-      KeepPartial(partial, key(x, y), uniform, [&](std::vector<uint32_t>& kept) {
+      KeepPartial(partial, key(x, y), uniform, [&](TPixelSamples& kept) {
         for (int j = 0; j < k; ++j) std::copy_n(sampleAt(x, y, j), k, kept.begin() + j * k);
       });
       constexpr uint32_t n = k * k;
@@ -280,7 +281,7 @@ void TSolidQuadFill::FillSmoothBand(int band, std::vector<uint32_t>& samples) {
 }
 
 void TSolidQuadFill::KeepPartial(TPartialBand& band, int key, bool uniform,
-                                 const std::function<void(std::vector<uint32_t>&)>& copy) {
+                                 const std::function<void(TPixelSamples&)>& copy) {
   if (uniform) {
     if (!band.Flags.empty() && band.Flags[static_cast<std::size_t>(key)]) {
       band.Flags[static_cast<std::size_t>(key)] = 0;
@@ -290,9 +291,7 @@ void TSolidQuadFill::KeepPartial(TPartialBand& band, int key, bool uniform,
   }
   if (band.Flags.empty()) band.Flags.assign(static_cast<std::size_t>(limit_.Width()) * kSmoothBandRows, 0);
   band.Flags[static_cast<std::size_t>(key)] = 1;
-  std::vector<uint32_t>& kept = band.Samples[key];
-  kept.resize(kSmoothSamples * kSmoothSamples);
-  copy(kept);
+  copy(band.Samples[key]);
 }
 
 void TSolidQuadFill::Fallback(const TPoint (&corners)[4], TColor color) {

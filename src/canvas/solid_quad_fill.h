@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -86,12 +87,15 @@ class TSolidQuadFill {
   void FillKept();
   // Smooth edges: pixels a batch left partly covered keep their samples until a later batch
   // fills the band again; Flags marks them, one byte a pixel of the band.
+  // A pixel's 4 x 4 samples, held in the map's node: a vector of their own took another block
+  // and its header, 40 % more for each kept pixel.
+  using TPixelSamples = std::array<uint32_t, 16>;
   struct TPartialBand {
     std::vector<uint8_t> Flags;
-    std::unordered_map<int, std::vector<uint32_t>> Samples;
+    std::unordered_map<int, TPixelSamples> Samples;
   };
   void FillSmoothBand(int band, std::vector<uint32_t>& samples);
-  void KeepPartial(TPartialBand& band, int key, bool uniform, const std::function<void(std::vector<uint32_t>&)>& copy);
+  void KeepPartial(TPartialBand& band, int key, bool uniform, const std::function<void(TPixelSamples&)>& copy);
   bool PixelInClip(int x, int y) const;
   void Fallback(const TPoint (&corners)[4], TColor color);
 
