@@ -14,7 +14,11 @@
 #include <random>
 #include <string>
 
+#include "canvas/view3d_options.h"
+#include "chart/rovede.h"
 #include "core/messages.h"
+#include "panel/headless_host.h"
+#include "series/surface/surface_series.h"
 #include "data/scattered_grid.h"
 #include "data/surface_data.h"
 
@@ -102,6 +106,48 @@ BENCHMARK(BM_ReadPointsFile)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(ben
 
 void BM_ReadMatrixFile(benchmark::State& state) { ReadFile(state, MatrixFile(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_ReadMatrixFile)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The heap's peak of a matrix made into a surface and painted once, as the data view shows it
+// (its view, smooth cell edges, two threads, 913 x 705, plain canvas), from the reading to the end of the
+// paint; with side 0 nothing is loaded, and that chart's peak is taken off the others.
+std::size_t SurfacePeak(int side, std::size_t& points) {
+  const std::size_t before = gLive;
+  gPeak = before;
+  {
+    quil::ROvede chart;
+    chart.SetBounds(0, 0, 913, 705);
+    chart.SetParallelThreads(2);
+    chart.View3DOptions().SetOrthogonal(false);
+    chart.View3DOptions().SetElevation(330);
+    chart.View3DOptions().SetRotation(345);
+    chart.View3DOptions().SetPerspective(25);
+    quil::TSurfaceSeries series;
+    series.Pen().SetVisible(false);
+    series.SetSmoothCellEdges(true);
+    series.SetParenrOvede(&chart);
+    if (side > 0) quil::LoadSurfaceDataFile(series, MatrixFile(side), quil::TDataForm::Matrix);
+    points = static_cast<std::size_t>(series.Count());
+    {
+      quil::THeadlessHost host(chart);
+      benchmark::DoNotOptimize(host.Render().Width());
+    }
+    series.SetParenrOvede(nullptr);
+  }
+  return gPeak - before;
+}
+
+void BM_MatrixSurfaceMemory(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  MatrixFile(side);
+  std::size_t none = 0;
+  const std::size_t empty = SurfacePeak(0, none);
+  std::size_t points = 0;
+  std::size_t peak = 0;
+  for (auto _ : state) peak = SurfacePeak(side, points);
+  state.counters["points"] = static_cast<double>(points);
+  state.counters["peak_bytes_per_point"] = (static_cast<double>(peak) - static_cast<double>(empty)) / static_cast<double>(points);
+}
+BENCHMARK(BM_MatrixSurfaceMemory)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 100,000 points scattered uniformly over a square, gridded 500 x 500 (the triangulation, then
 // the interpolation into the grid).

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -61,6 +62,7 @@ class TSurfaceDataParser {
   void TakeDataLine();
   void TakePoint();
   void TakeMatrixRow();
+  bool TakePlainMatrixRow(std::string_view content);
   double Number(std::string_view field) const;
   std::string FieldTextAt(int line, int column) const;
   void Reserve();
@@ -268,6 +270,37 @@ void TSurfaceDataParser::TakeMatrixRow() {
   ++data_.Rows;
 }
 
+// A row of finite numbers between blanks, as most matrices are, is read where it lies in the
+// buffer. Anything else (quotes, a word for a missing value, an infinity, too few or too many
+// numbers) is left to the general way, which reads it or says what is wrong; nothing is kept of
+// the attempt.
+bool TSurfaceDataParser::TakePlainMatrixRow(std::string_view content) {
+  const std::size_t before = data_.Y.size();
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\r'; };
+  const char* p = content.data();
+  const char* const end = p + content.size();
+  for (;;) {
+    while (p != end && isBlank(*p)) ++p;
+    if (p == end) break;
+    double value = 0;
+    const auto [next, error] = std::from_chars(p, end, value);
+    if (error != std::errc() || (next != end && !isBlank(*next)) || !std::isfinite(value) ||
+        data_.Y.size() - before == setColumns_) {
+      data_.Y.resize(before);
+      return false;
+    }
+    data_.Y.push_back(value);
+    p = next;
+  }
+  if (data_.Y.size() - before != setColumns_) {
+    data_.Y.resize(before);
+    return false;
+  }
+  CheckPointCount(data_.Y.size());
+  ++data_.Rows;
+  return true;
+}
+
 void TSurfaceDataParser::StartSet() {
   ++setCount_;
   inSet_ = true;
@@ -294,6 +327,9 @@ void TSurfaceDataParser::TakeContentLine(std::string_view content) {
     setColumns_ = 1;
     return;
   }
+  const bool plainMatrix = form_ == TDataForm::Matrix && setColumns_ != 0 && separator_ == TFieldSeparator::Blank &&
+                           !rowNames_ && spelling_.Missing.empty() && !spelling_.DecimalComma;
+  if (plainMatrix && TakePlainMatrixRow(content)) return;
   SplitDataFields(content, separator_, fields_);
   if (setColumns_ == 0) TakeFirstSetLine();
   TakeDataLine();

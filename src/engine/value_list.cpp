@@ -77,11 +77,12 @@ void ROvedeValueList::CheckIndex(int index) const {
 
 ROvedeValue ROvedeValueList::Value(int index) const {
   CheckIndex(index);
-  return values_[index];
+  return At(index);
 }
 
 void ROvedeValueList::SetValue(int index, ROvedeValue value) {
   CheckIndex(index);
+  StoreRamp();
   values_[index] = value;
   modified_ = true;
   if (owner_) owner_->NotifyValue(veModify, index);
@@ -89,29 +90,44 @@ void ROvedeValueList::SetValue(int index, ROvedeValue value) {
 
 ROvedeValue ROvedeValueList::First() const {
   if (count_ == 0) throw ERangeError("Range check error");
-  return values_.front();
+  return At(0);
 }
 
 ROvedeValue ROvedeValueList::Last() const {
   if (count_ == 0) throw ERangeError("Range check error");
-  return values_[count_ - 1];
+  return At(count_ - 1);
 }
 
 // The storage grows in whole steps of QuilDefaultCapacity, as series expect (one that knows its
 // point count raises the step to take the storage at once). The memory underneath is reserved
 // geometrically, so appending a million values in order does not copy the list a thousand times.
+// A ramp takes no memory for its capacity.
 void ROvedeValueList::GrowFor(int needed) {
-  const int capacity = Capacity();
-  if (needed <= capacity) return;
+  if (needed <= capacity_) return;
   const int64_t step = std::max(QuilDefaultCapacity, 1);
-  const auto grown =
-      static_cast<std::size_t>(std::min<int64_t>(std::max<int64_t>(capacity + step, needed), INT32_MAX));
+  capacity_ = static_cast<int>(std::min<int64_t>(std::max<int64_t>(capacity_ + int64_t{step}, needed), INT32_MAX));
+  if (ramped_) return;
+  const auto grown = static_cast<std::size_t>(capacity_);
   if (grown > values_.capacity()) values_.reserve(std::max(grown, 2 * values_.capacity()));
   values_.resize(grown);
 }
 
+void ROvedeValueList::StoreRamp() const {
+  if (!ramped_) return;
+  values_.resize(static_cast<std::size_t>(capacity_));
+  for (int i = 0; i < count_; ++i) values_[static_cast<std::size_t>(i)] = ramp_[i];
+  ramped_ = false;
+}
+
 void ROvedeValueList::InsertAt(int index, ROvedeValue value) {
   GrowFor(count_ + 1);
+  if (ramped_) {
+    if (index == count_ && ramp_.Append(count_, value)) {
+      ++count_;
+      return;
+    }
+    StoreRamp();
+  }
   std::copy_backward(values_.begin() + index, values_.begin() + count_, values_.begin() + count_ + 1);
   values_[index] = value;
   ++count_;
@@ -128,7 +144,7 @@ bool ROvedeValueList::Precedes(ROvedeValue a, ROvedeValue b) const {
 int ROvedeValueList::OrderedIndex(ROvedeValue value) const {
   if (order_ == loNone || count_ == 0) return count_;
   int i = count_ - 1;
-  while (i >= 0 && Precedes(value, values_[i])) --i;
+  while (i >= 0 && Precedes(value, At(i))) --i;
   return i + 1;
 }
 
@@ -155,6 +171,7 @@ void ROvedeValueList::Delete(int start, int quantity) {
   if (quantity <= 0) return;
   if (start < 0) throw ChartException(QuilFormat(kIndexOutOfBounds, std::to_string(start)));
   if (int64_t(start) + quantity > count_) throw EAssertionFailed(kDeleteTooMany);
+  StoreRamp();
   std::copy(values_.begin() + start + quantity, values_.begin() + count_, values_.begin() + start);
   count_ -= quantity;
   SetModified(true);
@@ -162,39 +179,45 @@ void ROvedeValueList::Delete(int start, int quantity) {
 
 void ROvedeValueList::ClearValues() {
   ROvedeValues().swap(values_);
+  ramp_ = TValueRamp();
+  ramped_ = true;
   count_ = 0;
+  capacity_ = 0;
   modified_ = true;
 }
 
 void ROvedeValueList::Exchange(int index1, int index2) {
   CheckIndex(index1);
   CheckIndex(index2);
+  StoreRamp();
   std::swap(values_[index1], values_[index2]);
   modified_ = true;
   if (owner_) owner_->NotifyValue(veModify, index1);
 }
 
 void ROvedeValueList::FillSequence() {
+  StoreRamp();
   std::iota(values_.begin(), values_.begin() + count_, 0.0);
   modified_ = true;
   if (owner_) owner_->NotifyValue(veModify, 0);
 }
 
 void ROvedeValueList::Scroll() {
+  StoreRamp();
   if (count_ > 0) std::rotate(values_.begin(), values_.begin() + 1, values_.begin() + count_);
 }
 
 int ROvedeValueList::Locate(ROvedeValue value, int firstIndex, int lastIndex) const {
   const int last = std::min(lastIndex, count_ - 1);
   for (int i = std::max(firstIndex, 0); i <= last; ++i)
-    if (values_[i] == value) return i;
+    if (At(i) == value) return i;
   return -1;
 }
 
 void ROvedeValueList::RecalcStats(int startIndex) const {
   if (startIndex <= 0 || count_ == 0) stats_ = TStats{};
   for (int i = std::max(startIndex, 0); i < count_; ++i) {
-    const ROvedeValue x = values_[i];
+    const ROvedeValue x = At(i);
     stats_.Total += x;
     stats_.TotalAbs += std::fabs(x);
     if (std::isnan(x)) continue;

@@ -7,6 +7,7 @@
 #include "core/persistent.h"
 #include "core/properties.h"
 #include "engine/value_list_owner.h"
+#include "engine/value_ramp.h"
 
 namespace quil {
 
@@ -27,6 +28,10 @@ extern int QuilDefaultCapacity;
 //
 // Within a sorted list a NaN sorts after every number, in both directions, so insertion and
 // sorting agree and comparisons stay a strict order.
+//
+// Values appended in a repeating ramp (the columns and rows of a regular grid) are kept as that
+// ramp, not stored one by one, until a value breaks it, a value is changed, inserted or deleted,
+// or the storage itself is asked for (Values); only then are they written out.
 class ROvedeValueList : public TPersistent {
   QUIL_PERSISTENT_CLASS
 
@@ -36,9 +41,17 @@ class ROvedeValueList : public TPersistent {
 
   IValueListOwner* Owner() const { return owner_; }
   int Count() const { return count_; }
-  int Capacity() const { return static_cast<int>(values_.size()); }
-  // The storage itself, for drawing code that reads by index: the first Count entries are in use.
-  const ROvedeValues& Values() const { return values_; }
+  int Capacity() const { return capacity_; }
+  // The storage itself: the first Count entries are in use. Asking for it writes out a ramp.
+  const ROvedeValues& Values() const {
+    if (ramped_) StoreRamp();
+    return values_;
+  }
+  // The first Count values by index, for code that reads many: a ramp stays a ramp.
+  TValueReader Reader() const {
+    return ramped_ ? TValueReader(ramp_, static_cast<std::size_t>(count_))
+                   : TValueReader(std::span<const double>(values_.data(), static_cast<std::size_t>(count_)));
+  }
 
   // Both raise ChartException "List index out of bounds (%d)" outside 0..Count-1.
   ROvedeValue Value(int index) const;
@@ -113,6 +126,9 @@ class ROvedeValueList : public TPersistent {
   void CheckIndex(int index) const;
   void GrowFor(int needed);
   void InsertAt(int index, ROvedeValue value);
+  // Writes the ramp's values out into the storage, which then holds the list from now on.
+  void StoreRamp() const;
+  ROvedeValue At(int index) const { return ramped_ ? ramp_[index] : values_[static_cast<std::size_t>(index)]; }
 
   struct TStats {
     ROvedeValue Min = 0;
@@ -124,8 +140,11 @@ class ROvedeValueList : public TPersistent {
 
   IValueListOwner* owner_;
   std::string name_;
-  ROvedeValues values_;
+  mutable ROvedeValues values_;
+  mutable TValueRamp ramp_;
+  mutable bool ramped_ = true;
   int count_ = 0;
+  int capacity_ = 0;
   ROvedeListOrder order_ = loNone;
   bool dateTime_ = false;
   bool defDateTime_ = false;

@@ -77,17 +77,19 @@ T& AddTool(TCustomChart& chart) {
 }
 
 // A grid has few distinct X and Z values among many points: they are collected in a small hash
-// set, which stays in the cache, and only a scattered set of many values is sorted instead. The
-// list's storage reaches past its count; only the values it holds are counted.
-int DistinctCount(const ROvedeValueList& values) {
-  const double* first = values.Values().data();
-  const double* last = first + values.Count();
+// set, which stays in the cache, and only a scattered set of many values is sorted instead. A
+// value equal to the one before it (a row's depth, across the row) is no new one. The values
+// are read, not asked for as storage, so a ramp stays a ramp.
+int DistinctCount(const ROvedeValueList& list) {
+  const TValueReader values = list.Reader();
   constexpr std::size_t kFew = 1 << 14;
   std::unordered_set<double> few;
-  for (const double* v = first; v != last; ++v) {
-    few.insert(*v);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0 && values[i] == values[i - 1]) continue;
+    few.insert(values[i]);
     if (few.size() > kFew) {
-      std::vector<double> distinct(first, last);
+      std::vector<double> distinct(values.size());
+      for (std::size_t j = 0; j < values.size(); ++j) distinct[j] = values[j];
       std::sort(distinct.begin(), distinct.end());
       return static_cast<int>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
     }

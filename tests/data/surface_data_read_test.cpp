@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/data_file_error.h"
 #include "data/surface_data.h"
 #include "data_file_fixture.h"
 
@@ -65,6 +68,62 @@ TEST_F(SurfaceDataRead, AMatrixIsRowsOfHeights) {
     EXPECT_EQ(data.Rows, 2);
     EXPECT_EQ(data.Y, (TValues{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(data.PointCount(), 8);
+  }
+}
+
+// A matrix row of plain numbers between blanks is read on a shorter way than other rows; every
+// spelling must give the same heights, or the same error, whichever way its row takes.
+TEST_F(SurfaceDataRead, EveryMatrixRowSpellingReadsTheSame) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  struct TCase {
+    std::string Row;
+    std::optional<TValues> Heights;  // none: the file is refused, on the row's line
+    std::string Message = {};
+  };
+  const std::vector<TCase> cases = {
+      {"4 5 6", TValues{4, 5, 6}},
+      {"  4\t5   6  ", TValues{4, 5, 6}},
+      {"4 5 6\r", TValues{4, 5, 6}},
+      {"-0.5e1 .5 6.", TValues{-5, 0.5, 6}},
+      {"+4 5 6", TValues{4, 5, 6}},
+      {"4 nan 6", TValues{4, kNaN, 6}},
+      {"4 NA 6", TValues{4, kNaN, 6}},
+      {"4 \"5\" 6", TValues{4, 5, 6}},
+      {"4 5 6 # a comment", TValues{4, 5, 6}},
+      {"4 5", std::nullopt, "has 2 values, the lines before it 3"},
+      {"4 5 6 7", std::nullopt, "has 4 values, the lines before it 3"},
+      {"4 inf 6", std::nullopt, "is infinite"},
+      {"4 5x 6", std::nullopt, "\"5x\" is not a number"},
+      {"4 1e999 6", std::nullopt, "is not a number"},
+      {"4,5 5 6", std::nullopt, "is not a number"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Row);
+    const std::string file = Write("m.txt", "1 2 3\n" + c.Row + "\n7 8 9\n");
+    if (!c.Heights) {
+      try {
+        ReadSurfaceData(file, TDataForm::Matrix);
+        ADD_FAILURE() << "read";
+      } catch (const EDataFileError& e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+      }
+      continue;
+    }
+    const TSurfaceData data = ReadSurfaceData(file, TDataForm::Matrix);
+    ASSERT_EQ(data.Rows, 3);
+    ASSERT_EQ(data.Y.size(), 9u);
+    const TValues expected = [&] {
+      TValues all{1, 2, 3};
+      all.insert(all.end(), c.Heights->begin(), c.Heights->end());
+      all.insert(all.end(), {7, 8, 9});
+      return all;
+    }();
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      if (std::isnan(expected[i]))
+        EXPECT_TRUE(std::isnan(data.Y[i])) << i;
+      else
+        EXPECT_EQ(data.Y[i], expected[i]) << i;
   }
 }
 

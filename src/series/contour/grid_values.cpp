@@ -16,7 +16,7 @@ TGridValues::TGridValues(TCustom3DGridSeries& series)
   rows_ = index.NumZ();
   if (columns_ < 1 || rows_ < 1) return;
   values_.assign(static_cast<std::size_t>(columns_) * rows_, std::numeric_limits<double>::quiet_NaN());
-  const std::vector<double>& y = series.YValues().Values();
+  const TValueReader y = series.YValues().Reader();
   for (int row = 0; row < rows_; ++row)
     for (int col = 0; col < columns_; ++col) {
       const int point = index(col + 1, row + 1);
@@ -32,8 +32,8 @@ TGridValues::TGridValues(TCustom3DGridSeries& series)
   zs_.resize(static_cast<std::size_t>(rows_));
   for (int col = 0; col < columns_; ++col) xs_[col] = series.GridXValue(col + 1);
   for (int row = 0; row < rows_; ++row) zs_[row] = series.GridZValue(row + 1);
-  const std::vector<double>& x = series.XValues().Values();
-  const std::vector<double>& z = series.ZValues().Values();
+  const TValueReader x = series.XValues().Reader();
+  const TValueReader z = series.ZValues().Reader();
   std::vector<bool> xSet(xs_.size()), zSet(zs_.size());
   for (int row = 0; row < rows_; ++row)
     for (int col = 0; col < columns_; ++col) {

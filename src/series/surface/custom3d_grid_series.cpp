@@ -36,10 +36,6 @@ void CheckGridSize(int64_t numX, int64_t numZ) {
         QuilFormat(QuilMsg_GridSize, std::to_string(numX), std::to_string(numZ), std::to_string(kMaxGridCells)));
 }
 
-std::span<const double> Used(const ROvedeValueList& list) {
-  return {list.Values().data(), static_cast<std::size_t>(list.Count())};
-}
-
 }  // namespace
 
 void TCustom3DGridSeries::SetIrregularGrid(bool value) { SetBooleanProperty(irregularGrid_, value); }
@@ -65,9 +61,9 @@ void TCustom3DGridSeries::FillGridIndex(int startIndex) {
   if (Count() == 0)
     TakeBuild(EmptyGridBuild(numXValues_, numZValues_));
   else if (irregularGrid_)
-    TakeBuild(BuildIrregularGrid(Used(XValues()), Used(ZValues()), startIndex, numXValues_, numZValues_));
+    TakeBuild(BuildIrregularGrid(XValues().Reader(), ZValues().Reader(), startIndex, numXValues_, numZValues_));
   else
-    TakeBuild(BuildRegularGrid(Used(XValues()), Used(ZValues()), startIndex, numXValues_, numZValues_));
+    TakeBuild(BuildRegularGrid(XValues().Reader(), ZValues().Reader(), startIndex, numXValues_, numZValues_));
   dirtyGrid_ = false;
 }
 
@@ -117,7 +113,7 @@ void TCustom3DGridSeries::SetValue(int x, int z, double value) {
   CheckPosition(x, z, 1);
   const int index = gridIndex_(x, z);
   if (index == -1)
-    gridIndex_(x, z) = AddAtPosition(x, z, value);
+    gridIndex_.Set(x, z, AddAtPosition(x, z, value));
   else
     YValues().SetValue(index, value);
   dirtyGrid_ = false;

@@ -20,7 +20,27 @@ bool GridSizeAllowed(int64_t numX, int64_t numZ) {
 void TGridIndex::Reset(int numX, int numZ) {
   columns_ = numX + 1;
   rows_ = numZ + 1;
+  rowOrder_ = false;
   cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), -1);
+}
+
+void TGridIndex::ResetRowOrder(int numX, int numZ) {
+  columns_ = numX + 1;
+  rows_ = numZ + 1;
+  rowOrder_ = true;
+  std::vector<int>().swap(cells_);
+}
+
+void TGridIndex::Set(int x, int z, int point) {
+  if (rowOrder_) {
+    if ((*this)(x, z) == point) return;
+    std::vector<int> cells(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+    for (int column = 0; column < columns_; ++column)
+      for (int row = 0; row < rows_; ++row) cells[Offset(column, row)] = (*this)(column, row);
+    cells_.swap(cells);
+    rowOrder_ = false;
+  }
+  cells_[Offset(x, z)] = point;
 }
 
 namespace {
@@ -43,7 +63,7 @@ struct TExtremes {
 };
 
 // The extremes of the points whose X and Z are both finite: the points a regular grid places.
-std::pair<TExtremes, TExtremes> FiniteExtremes(std::span<const double> x, std::span<const double> z) {
+std::pair<TExtremes, TExtremes> FiniteExtremes(const TValueReader& x, const TValueReader& z) {
   TExtremes ex;
   TExtremes ez;
   for (std::size_t t = 0; t < x.size(); ++t) {
@@ -118,7 +138,7 @@ class TDistinctValues {
 
 // The different values of one direction: those of the placed points and the smallest of all
 // points.
-void CollectValues(TDistinctValues& distinct, std::span<const double> values, std::span<const double> other,
+void CollectValues(TDistinctValues& distinct, const TValueReader& values, const TValueReader& other,
                    std::size_t start, const char* name) {
   double minimum = kInfinity;
   bool any = false;
@@ -132,6 +152,20 @@ void CollectValues(TDistinctValues& distinct, std::span<const double> values, st
   distinct.Rank();
 }
 
+// Whether point t lies at column t % columns + 1 of row t / columns + 1, for every one of a full
+// grid's points.
+template <typename Position>
+bool InRowOrder(const TValueReader& x, const TValueReader& z, int columns, int rows, const Position& position) {
+  if (x.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) return false;
+  int column = 1;
+  int row = 1;
+  for (std::size_t t = 0; t < x.size(); ++t) {
+    if (!std::isfinite(x[t]) || !std::isfinite(z[t]) || position(t) != std::pair<int, int>(column, row)) return false;
+    if (++column > columns) column = 1, ++row;
+  }
+  return true;
+}
+
 }  // namespace
 
 TGridBuild EmptyGridBuild(int numX, int numZ) {
@@ -142,7 +176,7 @@ TGridBuild EmptyGridBuild(int numX, int numZ) {
   return build;
 }
 
-TGridBuild BuildRegularGrid(std::span<const double> x, std::span<const double> z, int startIndex, int numX, int numZ) {
+TGridBuild BuildRegularGrid(const TValueReader& x, const TValueReader& z, int startIndex, int numX, int numZ) {
   const auto [ex, ez] = FiniteExtremes(x, z);
   if (!ex.Any()) return EmptyGridBuild(numX, numZ);
   const double x0 = QuilRoundFloat(ex.Min) - 1;
@@ -151,15 +185,22 @@ TGridBuild BuildRegularGrid(std::span<const double> x, std::span<const double> z
   const double rows = QuilRoundFloat(ez.Max) - z0;
   CheckSize(columns, rows);
   TGridBuild build;
-  build.Index.Reset(static_cast<int>(columns), static_cast<int>(rows));
   build.X = {x0, {}, ex.Min};
   build.Z = {z0, {}, ez.Min};
   build.XStartIndex = ex.Min == 0 ? 0 : 1;
   build.ZStartIndex = ez.Min == 0 ? 0 : 1;
+  const auto position = [&](std::size_t t) {
+    return std::pair<int, int>(static_cast<int>(QuilRoundFloat(x[t]) - x0), static_cast<int>(QuilRoundFloat(z[t]) - z0));
+  };
+  if (startIndex <= 0 && InRowOrder(x, z, static_cast<int>(columns), static_cast<int>(rows), position)) {
+    build.Index.ResetRowOrder(static_cast<int>(columns), static_cast<int>(rows));
+    return build;
+  }
+  build.Index.Reset(static_cast<int>(columns), static_cast<int>(rows));
   for (std::size_t t = static_cast<std::size_t>(std::max(startIndex, 0)); t < x.size(); ++t) {
     if (!std::isfinite(x[t]) || !std::isfinite(z[t])) continue;
-    build.Index(static_cast<int>(QuilRoundFloat(x[t]) - x0), static_cast<int>(QuilRoundFloat(z[t]) - z0)) =
-        static_cast<int>(t);
+    const auto [column, row] = position(t);
+    build.Index.Set(column, row, static_cast<int>(t));
   }
   return build;
 }
@@ -167,7 +208,7 @@ TGridBuild BuildRegularGrid(std::span<const double> x, std::span<const double> z
 // Ranking the different values through a hash table gives the same index as collecting them one
 // by one and matching each point in the sorted lists, in linear time instead of the square of
 // the number of different values.
-TGridBuild BuildIrregularGrid(std::span<const double> x, std::span<const double> z, int startIndex, int numX,
+TGridBuild BuildIrregularGrid(const TValueReader& x, const TValueReader& z, int startIndex, int numX,
                               int numZ) {
   const std::size_t start = static_cast<std::size_t>(std::max(startIndex, 0));
   TDistinctValues columns;
@@ -177,10 +218,20 @@ TGridBuild BuildIrregularGrid(std::span<const double> x, std::span<const double>
   if (columns.Values().empty() || rows.Values().empty()) return EmptyGridBuild(numX, numZ);
   CheckSize(static_cast<double>(columns.Values().size()), static_cast<double>(rows.Values().size()));
   TGridBuild build;
-  build.Index.Reset(static_cast<int>(columns.Values().size()), static_cast<int>(rows.Values().size()));
-  for (std::size_t t = start; t < x.size(); ++t) {
-    if (std::isnan(x[t]) || std::isnan(z[t])) continue;
-    build.Index(columns.PositionOf(x[t]), rows.PositionOf(z[t])) = static_cast<int>(t);
+  const int numColumns = static_cast<int>(columns.Values().size());
+  const int numRows = static_cast<int>(rows.Values().size());
+  const auto position = [&](std::size_t t) {
+    return std::pair<int, int>(columns.PositionOf(x[t]), rows.PositionOf(z[t]));
+  };
+  if (start == 0 && InRowOrder(x, z, numColumns, numRows, position)) {
+    build.Index.ResetRowOrder(numColumns, numRows);
+  } else {
+    build.Index.Reset(numColumns, numRows);
+    for (std::size_t t = start; t < x.size(); ++t) {
+      if (std::isnan(x[t]) || std::isnan(z[t])) continue;
+      const auto [column, row] = position(t);
+      build.Index.Set(column, row, static_cast<int>(t));
+    }
   }
   build.X = {0, std::move(columns.Values()), 0};
   build.Z = {0, std::move(rows.Values()), 0};

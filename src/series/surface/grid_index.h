@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
+
+#include "engine/value_ramp.h"
 
 namespace quil {
 
@@ -21,6 +22,10 @@ bool GridSizeAllowed(int64_t numX, int64_t numZ);
 // Which point lies at each position of a grid: columns 0..NumX, rows 0..NumZ, -1 where no point
 // lies. Positions are 1-based; column and row 0 are never filled, so a cell walk may step onto
 // them and find nothing.
+//
+// A grid whose points came in row order, one at every position (a matrix, a grid of sample
+// values), keeps no table: its point at (x, z) is (z - 1) * NumX + x - 1. Setting a position to
+// another point writes the table out.
 class TGridIndex {
  public:
   int NumX() const { return columns_ - 1; }
@@ -29,10 +34,16 @@ class TGridIndex {
   int Rows() const { return rows_; }
   bool Contains(int x, int z) const { return x >= 0 && x < columns_ && z >= 0 && z < rows_; }
   // Unchecked: (x, z) must be Contained.
-  int operator()(int x, int z) const { return cells_[Offset(x, z)]; }
-  int& operator()(int x, int z) { return cells_[Offset(x, z)]; }
+  int operator()(int x, int z) const {
+    if (rowOrder_) return x == 0 || z == 0 ? -1 : (z - 1) * (columns_ - 1) + (x - 1);
+    return cells_[Offset(x, z)];
+  }
+  void Set(int x, int z, int point);
   // numX + 1 columns by numZ + 1 rows, all -1.
   void Reset(int numX, int numZ);
+  // numX by numZ points in row order, without a table.
+  void ResetRowOrder(int numX, int numZ);
+  bool RowOrder() const { return rowOrder_; }
 
  private:
   std::size_t Offset(int x, int z) const {
@@ -42,6 +53,7 @@ class TGridIndex {
   std::vector<int> cells_;
   int columns_ = 0;
   int rows_ = 0;
+  bool rowOrder_ = false;
 };
 
 // How grid positions along one direction map back to values: position p holds the value
@@ -76,13 +88,13 @@ TGridBuild EmptyGridBuild(int numX, int numZ);
 // startIndex on are placed; the extremes come from all points. Points whose X or Z is not a
 // finite number have no position and are left out; when no point has one, the grid keeps
 // numX by numZ. Raises ERangeError (QuilMsg_GridSize) when the grid would exceed kMaxGridCells.
-TGridBuild BuildRegularGrid(std::span<const double> x, std::span<const double> z, int startIndex, int numX, int numZ);
+TGridBuild BuildRegularGrid(const TValueReader& x, const TValueReader& z, int startIndex, int numX, int numZ);
 
 // Arbitrary values matched exactly: column i holds the i-th smallest different X value (the
 // smallest of all points' X always among them), likewise rows for Z. Points with a NaN X or Z are
 // left out. Raises ERangeError (QuilMsg_GridTooManyValues) beyond kMaxIrregularValues different
 // values, or (QuilMsg_GridSize) beyond kMaxGridCells.
-TGridBuild BuildIrregularGrid(std::span<const double> x, std::span<const double> z, int startIndex, int numX,
+TGridBuild BuildIrregularGrid(const TValueReader& x, const TValueReader& z, int startIndex, int numX,
                               int numZ);
 
 }  // namespace quil

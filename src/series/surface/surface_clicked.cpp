@@ -64,7 +64,7 @@ bool ProjectedBoxMayHold(const TCanvas3D& canvas, const std::array<int, 2>& x, c
 }
 
 // The lowest and highest finite height at the grid positions, or nothing when none has one.
-std::optional<std::array<double, 2>> HeightRange(const TGridIndex& grid, const double* heights,
+std::optional<std::array<double, 2>> HeightRange(const TGridIndex& grid, const TValueReader& heights,
                                                  const std::array<int, 2>& columns, const std::array<int, 2>& rows) {
   double low = std::numeric_limits<double>::infinity(), high = -low;
   for (int x = columns[0]; x <= columns[1]; ++x)

@@ -87,9 +87,9 @@ void TSurfaceSeries::PrepareCalcPos() {
   iCalcX_ = horizontal ? horizontal->Scale().Mapping() : TAxisMapping{};
   iCalcY_ = vertical ? vertical->Scale().Mapping() : TAxisMapping{};
   iCalcZ_ = depth ? depth->Scale().Mapping() : TAxisMapping{};
-  iXValue_ = XValues().Values().data();
-  iYValue_ = YValues().Values().data();
-  iZValue_ = ZValues().Values().data();
+  iXValue_ = XValues().Reader();
+  iYValue_ = YValues().Reader();
+  iZValue_ = ZValues().Reader();
 }
 
 bool TSurfaceSeries::PointDrawable(int i) const {
@@ -115,12 +115,11 @@ void TSurfaceSeries::PrepareDrawnPoints(int step) {
   const auto prepareOne = [&](int i) {
     TDrawnPoint& p = drawnPoints_[static_cast<std::size_t>(i)];
     if (!PointDrawable(i)) {
-      p.Depth = kNoDepth;
+      p.Screen.X = kNotDrawn;
       return;
     }
     const TPoint screen = CalcPointPos(i);
-    p.Depth = CalcPointDepth(i);
-    p.Screen = canvas.Calculate3DPosition(screen.X, screen.Y, p.Depth);
+    p.Screen = canvas.Calculate3DPosition(screen.X, screen.Y, CalcPointDepth(i));
     p.Color = paletteOnly ? lookup(iYValue_[i]) : GetValueColor(i);
   };
   const std::vector<int> columns = step > 1 ? CoarseLines(NumXValues(), step) : std::vector<int>{};
@@ -294,7 +293,7 @@ bool TSurfaceSeries::CellCorners(int x, int z, int x1, int z1, int (&indices)[4]
   indices[3] = grid(x, z1);
   for (int i : indices)
     if (i < 0 || static_cast<std::size_t>(i) >= drawnPoints_.size() ||
-        drawnPoints_[static_cast<std::size_t>(i)].Depth == kNoDepth)
+        drawnPoints_[static_cast<std::size_t>(i)].Screen.X == kNotDrawn)
       return false;
   return true;
 }
@@ -349,22 +348,24 @@ TColor TSurfaceSeries::CellColor(const int (&indices)[4]) const {
   return drawnPoints_[static_cast<std::size_t>(indices[corner])].Color;
 }
 
-// Corners 0 and 1 lie at the depth of corner 0, corners 2 and 3 at that of corner 2; a point at
-// that depth already has its projection.
+// Corners 0 and 1 lie at the depth of corner 0, corners 2 and 3 at that of corner 2; a point of
+// the same Z (on a grid, nearly always) or at the same depth already has its projection.
 void TSurfaceSeries::ProjectCell(const int (&indices)[4], TPoint (&projected)[4]) const {
   const TCanvas3D& canvas = Canvas();
-  const auto at = [&](int corner, int depth) {
-    const TDrawnPoint& p = drawnPoints_[static_cast<std::size_t>(indices[corner])];
-    if (p.Depth == depth) return p.Screen;
-    const TPoint screen = CalcPointPos(indices[corner]);
-    return canvas.Calculate3DPosition(screen.X, screen.Y, depth);
+  const auto screen = [&](int corner) { return drawnPoints_[static_cast<std::size_t>(indices[corner])].Screen; };
+  const auto at = [&](int corner, int sharing) {
+    const int i = indices[corner];
+    const int j = indices[sharing];
+    if (iZValue_[i] == iZValue_[j]) return screen(corner);
+    const int depth = CalcPointDepth(j);
+    if (CalcPointDepth(i) == depth) return screen(corner);
+    const TPoint p = CalcPointPos(i);
+    return canvas.Calculate3DPosition(p.X, p.Y, depth);
   };
-  const int z0 = drawnPoints_[static_cast<std::size_t>(indices[0])].Depth;
-  const int z2 = drawnPoints_[static_cast<std::size_t>(indices[2])].Depth;
-  projected[0] = at(0, z0);
-  projected[1] = at(1, z0);
-  projected[2] = at(2, z2);
-  projected[3] = at(3, z2);
+  projected[0] = screen(0);
+  projected[1] = at(1, 0);
+  projected[2] = screen(2);
+  projected[3] = at(3, 2);
 }
 
 void TSurfaceSeries::DrawCellCorners(const int (&indices)[4]) {
@@ -389,8 +390,8 @@ void TSurfaceSeries::DrawCellCorners(const int (&indices)[4]) {
       SetBrushColor(color);
   }
   if (dotFrame_) {
-    const int z0 = drawnPoints_[static_cast<std::size_t>(indices[0])].Depth;
-    const int z2 = drawnPoints_[static_cast<std::size_t>(indices[2])].Depth;
+    const int z0 = CalcPointDepth(indices[0]);
+    const int z2 = CalcPointDepth(indices[2]);
     for (int corner = 0; corner < 4; ++corner) {
       const TPoint p = CalcPointPos(indices[corner]);
       canvas.SetPixel3D(p.X, p.Y, corner < 2 ? z0 : z2, drawnPoints_[static_cast<std::size_t>(indices[corner])].Color);

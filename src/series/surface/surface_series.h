@@ -101,15 +101,15 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   virtual bool ShouldDrawSides() const;
 
  private:
-  // A point as one drawing sees it: where it lands on the screen at its own depth, the depth,
-  // and its colour; Depth is kNoDepth for a point that cannot be drawn (a value that is not a
-  // finite number).
+  // A point as one drawing sees it: where it lands on the screen at its own depth, and its
+  // colour; Screen.X is kNotDrawn for a point that cannot be drawn (a value that is not a finite
+  // number). Its depth is not kept: a million points would take 4 MB more for a mapping of Z
+  // that a cell asks for only where its corners' Z differ.
   struct TDrawnPoint {
     TPoint Screen;
-    int Depth = 0;
     TColor Color = clNone;
   };
-  static constexpr int kNoDepth = -2147483647 - 1;
+  static constexpr int kNotDrawn = -2147483647 - 1;
 
   TCanvas3D& Canvas() const;
   void PrepareCanvas();
@@ -168,9 +168,9 @@ class TSurfaceSeries : public TCustom3DGridSeries {
   TAxisMapping iCalcX_;
   TAxisMapping iCalcY_;
   TAxisMapping iCalcZ_;
-  const double* iXValue_ = nullptr;
-  const double* iYValue_ = nullptr;
-  const double* iZValue_ = nullptr;
+  TValueReader iXValue_;
+  TValueReader iYValue_;
+  TValueReader iZValue_;
   std::vector<TDrawnPoint> drawnPoints_;
   std::unique_ptr<TQuilBlend> iBlender_;
   std::unique_ptr<TSolidQuadFill> fill_;
