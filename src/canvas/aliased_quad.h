@@ -2,15 +2,10 @@
 
 #include <cstdint>
 
+#include "canvas/pixel_run.h"
 #include "core/geometry.h"
 
 namespace quil {
-
-// A run of covered pixels in one row: Left up to, not including, Right.
-struct TPixelRun {
-  int Left = 0;
-  int Right = 0;
-};
 
 // Where a quadrilateral's corners lie on the device, in 1/256 of a pixel: corner (x, y) lands
 // at (256 x + X, 256 y + Y). A drawing that puts integer coordinates on pixel corners has 0, 0;

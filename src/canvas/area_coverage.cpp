@@ -56,7 +56,7 @@ void TAreaCoverage::AddEdge(TPixelPoint from, TPixelPoint to, double sign) {
   const int firstRow = FloorInt(top);
   const int endRow = CeilInt(bottom);
   float* line = cells_.data() + static_cast<std::size_t>(firstRow - window_.Top) * stride_;
-  TPixelSpan* span = spans_.data() + (firstRow - window_.Top);
+  TPixelRun* span = spans_.data() + (firstRow - window_.Top);
   const float left = static_cast<float>(window_.Left), right = static_cast<float>(window_.Right);
   for (int row = firstRow; row < endRow; ++row, line += stride_, ++span) {
     const float dy = std::min(float(row + 1), bottom) - std::max(float(row), top);

@@ -4,14 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "canvas/pixel_run.h"
 #include "core/geometry.h"
 
 namespace quil {
-
-struct TPixelSpan {
-  int Left = 0;
-  int Right = 0;
-};
 
 // A point in pixel units: pixel (x, y) is the square from (x, y) to (x + 1, y + 1).
 struct TPixelPoint {
@@ -45,7 +41,7 @@ class TAreaCoverage {
   static float Share(float runningSum) { return std::min(std::fabs(runningSum), 1.0f); }
   // The pixels of a row the edges of polygons added with spans reached, Left up to Right (empty
   // when none did): outside them those polygons, and polygons inside them, cover nothing.
-  TPixelSpan Span(int y) const { return spans_[static_cast<std::size_t>(y - window_.Top)]; }
+  TPixelRun Span(int y) const { return spans_[static_cast<std::size_t>(y - window_.Top)]; }
 
  private:
   template <bool Spans>
@@ -55,7 +51,7 @@ class TAreaCoverage {
   // One column more than the window: an edge on its right side leaves its area there.
   std::size_t stride_ = 0;
   std::vector<float> cells_;
-  std::vector<TPixelSpan> spans_;
+  std::vector<TPixelRun> spans_;
 };
 
 }  // namespace quil

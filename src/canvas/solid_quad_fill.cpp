@@ -375,7 +375,7 @@ void TSolidQuadFill::ComposeOutlined(const TOutlinedCell& cell, uint32_t pixel, 
     const float* strokeAreas = buffers.Stroke.Areas(y);
     float fillSum = 0, strokeSum = 0;
     // The outline's outer polygon holds the fill.
-    const TPixelSpan span = buffers.Stroke.Span(y);
+    const TPixelRun span = buffers.Stroke.Span(y);
     if (span.Left >= span.Right) continue;
     for (int x = span.Left, i = span.Left - window.Left; x < span.Right; ++x, ++i) {
       fillSum += fillAreas[i];
