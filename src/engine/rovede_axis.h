@@ -245,9 +245,17 @@ class ROvedeAxis : public TPersistent {
   // Places the labels as the next drawing will, through the canvas's projection as it stands,
   // and answers LabelBounds: for a tool that arranges things around them before the axes draw.
   const std::vector<TRect>& PlaceLabelsAhead();
+  // The title's text size for the next drawing; Shown is false when no title is drawn.
+  struct TTitleText {
+    bool Shown = false;
+    int Width = 0, Height = 0;
+  };
+  TTitleText MeasureTitleAhead();
   // The box the title will cover when drawn from PosTitle (Title().ShapeBounds after the
-  // drawing); empty when it is not drawn.
+  // drawing); empty when it is not drawn. A tool trying many places measures the text once
+  // (the size does not depend on PosTitle or TitleFrontShift) and passes it.
   TRect TitleBoundsAhead();
+  TRect TitleBoundsAhead(const TTitleText& text);
 
   // Mouse. The rectangle a click on the axis hits, from the last layout: along the axis its
   // pixel span, across it the line and, when labels show, the labels' side up to QuilAxisClickGap
@@ -292,7 +300,7 @@ class ROvedeAxis : public TPersistent {
     bool Shown = false;
     int X = 0, Y = 0, Z = 0, Align = 0, Angle = 0, Width = 0, Height = 0;
   };
-  TTitlePlace PlaceTitle();
+  TTitlePlace PlaceTitle(const TTitleText& text);
   static TRect TitleBox(TPoint anchor, const TTitlePlace& place);
   void DrawTitle();
   void DrawTicksGrid();

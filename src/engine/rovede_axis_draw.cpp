@@ -59,14 +59,21 @@ void ROvedeAxis::GenerateLabels() {
   }
 }
 
-ROvedeAxis::TTitlePlace ROvedeAxis::PlaceTitle() {
-  TTitlePlace place;
-  if (!title_->Visible() || title_->Caption().empty()) return place;
-  place.Shown = true;
+ROvedeAxis::TTitleText ROvedeAxis::MeasureTitleAhead() {
+  if (!chart_ || !title_->Visible() || title_->Caption().empty()) return {};
   TCanvas3D& canvas = chart_->Canvas();
   chart_->PrepareFont3D(title_->Font());
-  const int halfWidth = canvas.TextWidth(title_->Caption()) / 2;
-  place.Width = halfWidth * 2;
+  // An even width: the title is placed by its half.
+  const int width = canvas.TextWidth(title_->Caption()) / 2 * 2;
+  return {true, width, canvas.TextHeight("W")};
+}
+
+ROvedeAxis::TTitlePlace ROvedeAxis::PlaceTitle(const TTitleText& text) {
+  TTitlePlace place;
+  if (!text.Shown) return place;
+  place.Shown = true;
+  const int halfWidth = text.Width / 2;
+  place.Width = text.Width;
   TAxisTitlePosition position = title_->Position();
   if (Inverted() && position != tpCenter) position = position == tpStart ? tpEnd : tpStart;
   int along = ICenterPos();
@@ -74,7 +81,7 @@ ROvedeAxis::TTitlePlace ROvedeAxis::PlaceTitle() {
   if (position == tpStart) along = horizontal ? IStartPos() + halfWidth : IEndPos() - halfWidth;
   if (position == tpEnd) along = horizontal ? IEndPos() - halfWidth : IStartPos() + halfWidth;
   place.Angle = NormalDegrees(title_->Angle());
-  const int size = canvas.TextHeight("W");
+  const int size = text.Height;
   place.Height = size;
   place.Align = TA_CENTER;
   // A depth axis runs into the box at its own height: the title goes beside its middle depth.
@@ -97,7 +104,8 @@ ROvedeAxis::TTitlePlace ROvedeAxis::PlaceTitle() {
 }
 
 void ROvedeAxis::DrawTitle() {
-  const TTitlePlace place = PlaceTitle();
+  // Measuring sets the title's font on the canvas for the drawing.
+  const TTitlePlace place = PlaceTitle(MeasureTitleAhead());
   if (!place.Shown) return;
   TCanvas3D& canvas = chart_->Canvas();
   canvas.SetBackMode(cbmTransparent);
@@ -106,9 +114,11 @@ void ROvedeAxis::DrawTitle() {
   title_->ShapeBounds = TitleBox(canvas.Calculate3DPosition(place.X, place.Y, place.Z), place);
 }
 
-TRect ROvedeAxis::TitleBoundsAhead() {
+TRect ROvedeAxis::TitleBoundsAhead() { return TitleBoundsAhead(MeasureTitleAhead()); }
+
+TRect ROvedeAxis::TitleBoundsAhead(const TTitleText& text) {
   if (!chart_) return {};
-  const TTitlePlace place = PlaceTitle();
+  const TTitlePlace place = PlaceTitle(text);
   if (!place.Shown) return {};
   return TitleBox(chart_->Canvas().Calculate3DPosition(place.X, place.Y, place.Z), place);
 }

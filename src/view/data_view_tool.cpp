@@ -345,10 +345,11 @@ void TDataViewTool::ClearTitlesOfLabels(TCustomChart& chart) {
   // Tries places one unit further out each time; once the title has left the picture no place
   // further on is any better.
   const TRect picture = chart.ChartBounds();
-  const auto search = [&](ROvedeAxis& axis, const std::function<void(int)>& moveTo) {
+  const auto search = [&](ROvedeAxis& axis, const ROvedeAxis::TTitleText& text,
+                          const std::function<void(int)>& moveTo) {
     for (int step = 1; step <= kTitleSearch; ++step) {
       moveTo(step);
-      const TRect title = axis.TitleBoundsAhead();
+      const TRect title = axis.TitleBoundsAhead(text);
       if (clear(title)) return true;
       if (!Overlap(title, picture)) return false;
     }
@@ -357,15 +358,16 @@ void TDataViewTool::ClearTitlesOfLabels(TCustomChart& chart) {
   for (ROvedeAxis* axis : axes) {
     if (!axis->IsVisible() || axis->Title().Caption().empty()) continue;
     axis->TitleFrontShift = 0;
-    if (clear(axis->TitleBoundsAhead())) continue;
+    const ROvedeAxis::TTitleText text = axis->MeasureTitleAhead();
+    if (clear(axis->TitleBoundsAhead(text))) continue;
     const int outward = axis == &chart.LeftAxis() ? -1 : 1;
     const int start = axis->PosTitle;
-    if (search(*axis, [&](int step) { axis->PosTitle = start + outward * step; })) continue;
+    if (search(*axis, text, [&](int step) { axis->PosTitle = start + outward * step; })) continue;
     axis->PosTitle = start;
     // From above (or side-on, along the x axis) moving out does not get a floor axis' title past
     // its labels: it moves towards the viewer's side of the floor instead.
     if (axis != &chart.BottomAxis()) continue;
-    if (!search(*axis, [&](int step) { axis->TitleFrontShift = step; })) axis->TitleFrontShift = 0;
+    if (!search(*axis, text, [&](int step) { axis->TitleFrontShift = step; })) axis->TitleFrontShift = 0;
   }
 }
 
