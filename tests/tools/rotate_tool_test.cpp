@@ -11,7 +11,6 @@
 #include "chart/mouse_chart_fixture.h"
 #include "chart/quil_registries.h"
 #include "core/class_registry.h"
-#include "core/messages.h"
 #include "tools/rotate_tool.h"
 
 namespace quil::testing {
@@ -212,13 +211,7 @@ TEST_F(RotateToolTest, AViewFromBelowStartsTurningFromLevel) {
   EXPECT_DOUBLE_EQ(View().ElevationFloat(), 355);
 }
 
-// Shut-down empties the message texts; the other tests of this program expect them filled.
-class RotateToolClass : public ::testing::Test {
- protected:
-  void TearDown() override { InitializeMessages(); }
-};
-
-TEST_F(RotateToolClass, IsARegisteredToolThatFormsStoreWithItsSettings) {
+TEST(RotateToolClass, IsARegisteredToolThatFormsStoreWithItsSettings) {
   TLibraryStartup library;
   ASSERT_EQ(QuilToolTypes().size(), 20u);
   EXPECT_EQ(QuilToolTypes()[7], &TRotateTool::StaticClass()) << "in its place among the tools";

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "chart/rovede.h"
-#include "core/messages.h"
 #include "engine/color_palette.h"
 #include "series/surface/surface_series.h"
 #include "view/data_sets_view.h"
@@ -31,7 +30,6 @@ class DataSetsViewTest : public ::testing::Test {
   ~DataSetsViewTest() override {
     form_.reset();
     startup_.reset();
-    InitializeMessages();
     SetDefaultColorPalette({});
   }
 

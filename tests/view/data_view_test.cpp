@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "chart/rovede.h"
-#include "core/messages.h"
 #include "engine/color_palette.h"
 #include "engine/rovede_axis.h"
 #include "panel/headless_host.h"
@@ -64,7 +63,6 @@ class DataViewTest : public ::testing::Test {
   ~DataViewTest() override {
     form_.reset();
     startup_.reset();
-    InitializeMessages();
     SetDefaultColorPalette({});
   }
 

@@ -14,12 +14,6 @@
 namespace quil {
 namespace {
 
-// Shut-down empties the message texts; the other tests of this program expect them filled.
-class LibraryStartup : public ::testing::Test {
- protected:
-  void TearDown() override { InitializeMessages(); }
-};
-
 std::vector<std::string> SeriesTypeNames() {
   std::vector<std::string> names;
   for (const TQuilSeriesType& t : QuilSeriesTypes())
@@ -27,7 +21,7 @@ std::vector<std::string> SeriesTypeNames() {
   return names;
 }
 
-TEST_F(LibraryStartup, RegistriesHoldEveryRecordInOrder) {
+TEST(LibraryStartup, RegistriesHoldEveryRecordInOrder) {
   TLibraryStartup startup;
   EXPECT_EQ(SeriesTypeNames(),
             (std::vector<std::string>{"TSmoothingFunction", "TSurfaceSeries", "TContourSeries", "TWaterFallSeries",
@@ -50,7 +44,7 @@ TEST_F(LibraryStartup, RegistriesHoldEveryRecordInOrder) {
   EXPECT_TRUE(QuilAnimationTypes().empty());
 }
 
-TEST_F(LibraryStartup, GlobalsAfterStartUp) {
+TEST(LibraryStartup, GlobalsAfterStartUp) {
   TLibraryStartup startup;
   EXPECT_EQ(NewLine, "\r");
   EXPECT_EQ(QuilDefaultCanvas, "TGDIPlusCanvas");
@@ -66,7 +60,7 @@ TEST_F(LibraryStartup, GlobalsAfterStartUp) {
   }
 }
 
-TEST_F(LibraryStartup, RepeatedRegistrationsAreIgnored) {
+TEST(LibraryStartup, RepeatedRegistrationsAreIgnored) {
   TLibraryStartup startup;
   const auto series = QuilSeriesTypes().size();
   const auto tools = QuilToolTypes().size();
@@ -78,7 +72,7 @@ TEST_F(LibraryStartup, RepeatedRegistrationsAreIgnored) {
   EXPECT_EQ(QuilSeriesTypes()[3].Description, "Water Fall");
 }
 
-TEST_F(LibraryStartup, FinalisationEmptiesTheRegistries) {
+TEST(LibraryStartup, FinalisationEmptiesTheRegistries) {
   {
     TLibraryStartup startup;
     ASSERT_FALSE(QuilSeriesTypes().empty());
@@ -93,7 +87,7 @@ TEST_F(LibraryStartup, FinalisationEmptiesTheRegistries) {
   EXPECT_EQ(GetClass("TLegendPaletteTool"), nullptr);
 }
 
-TEST_F(LibraryStartup, CursorHooksRunInTheirPlace) {
+TEST(LibraryStartup, CursorHooksRunInTheirPlace) {
   std::vector<std::string> log;
   {
     TLibraryStartup startup({[&] { log.push_back("install:" + QuilDefaultCanvas); }, [&] { log.push_back("remove"); }});

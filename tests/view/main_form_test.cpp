@@ -7,7 +7,6 @@
 #include "view/main_form.h"
 #include "chart/rovede.h"
 #include "core/class_registry.h"
-#include "core/messages.h"
 #include "engine/color_palette.h"
 #include "panel/headless_host.h"
 #include "series/surface/surface_series.h"
@@ -30,7 +29,6 @@ class MainFormTest : public ::testing::Test {
   ~MainFormTest() override {
     form_.reset();
     startup_.reset();
-    InitializeMessages();
     SetDefaultColorPalette({});
   }
 
